@@ -1,9 +1,11 @@
 // Reads fields from received bytes, checking every length before it is trusted.
 #pragma once
 
+#include "engine/base/Log.h"
 #include "gamelink/protocol/WireWriter.h"
 
 #include <cstring>
+#include <optional>
 
 namespace cb {
 
@@ -147,6 +149,18 @@ template <class Message>
     WireReader reader(a_packet);
     reader(opcode, message);
     return message;
+}
+
+// A packet that cannot be read is logged and gives nothing.
+template <class Message>
+std::optional<Message> TryDecodePacket(std::span<const uint8_t> a_packet)
+{
+    try {
+        return DecodePacket<Message>(a_packet);
+    } catch (const WireError& error) {
+        Log(ELogLevel::Error, "net", std::string("Fail to read packet !\n") + error.what());
+        return std::nullopt;
+    }
 }
 
 } // namespace cb

@@ -1,0 +1,134 @@
+// The part of ServerManager that runs on the network thread.
+#include "gamelink/ServerManager.h"
+
+#include "engine/base/Log.h"
+#include "gamelink/protocol/ConnectionMessages.h"
+#include "gamelink/protocol/WireReader.h"
+
+#include <fmt/format.h>
+
+#include <utility>
+
+namespace cb {
+namespace {
+
+constexpr std::chrono::milliseconds kPassInterval{16};
+constexpr uint32_t kClientDisconnectData = 1;
+
+} // namespace
+
+void ServerManager::EnetThread()
+{
+    while (m_runThread) {
+        Guarded("EnetThread", [this] {
+            CheckServerObjectStatusUpdate();
+            HostService();
+            SendQueuedPackets();
+        });
+        std::this_thread::sleep_for(kPassInterval);
+    }
+    Guarded("EnetThread", [this] {
+        CheckServerObjectStatusUpdate();
+        m_host->Flush();
+    });
+}
+
+void ServerManager::CheckServerObjectStatusUpdate()
+{
+    const std::lock_guard lock(m_tableMutex);
+    for (const auto& record : GetAllServerObjects()) {
+        if (record->ConnectionStatus() == EConnectionStatus::RequestConnection) {
+            record->Connect(*m_host);
+        } else if (record->ConnectionStatus() == EConnectionStatus::RequestDisconnection) {
+            record->Disconnect(*m_host, kClientDisconnectData);
+            RemoveServerObj(*record, 0);
+            QueueEvent({ConnectionEvent::EType::Closed, record});
+        }
+    }
+}
+
+void ServerManager::HostService()
+{
+    for (EnetEvent& event : m_host->Service()) {
+        auto record = GetServerObject(event.peer);
+        const bool isConnect = event.type == EnetEvent::EType::Connect;
+        if (event.type == EnetEvent::EType::Receive)
+            ReceivePacket(std::move(record), std::move(event.packet));
+        else if (record)
+            QueueEvent(
+                {isConnect ? ConnectionEvent::EType::Connected : ConnectionEvent::EType::Lost, record, event.data});
+        else
+            Log(ELogLevel::Warning, "net",
+                isConnect ? "ENET_EVENT_TYPE_CONNECT Failed" : "ENET_EVENT_TYPE_DISCONNECT Failed");
+    }
+}
+
+void ServerManager::QueueEvent(ConnectionEvent a_event)
+{
+    const std::lock_guard lock(m_queueMutex);
+    m_events.push_back(std::move(a_event));
+}
+
+void ServerManager::ReceivePacket(std::shared_ptr<ServerObject> a_record, std::vector<uint8_t> a_bytes)
+{
+    if (!a_record)
+        return;
+
+    // The two answers that are timed are handled here, where no frame delays them.
+    if (a_bytes.front() == stc_Pong::kOpcode) {
+        a_record->PingPongCalculation();
+    } else if (a_bytes.front() == stc_TimeSyncResp::kOpcode) {
+        if (const auto answer = TryDecodePacket<stc_TimeSyncResp>(a_bytes))
+            m_clock.OnSyncPacketReceive(static_cast<int64_t>(answer->serverTime), answer->requestId);
+    } else {
+        const std::lock_guard lock(m_queueMutex);
+        m_received.push_back({std::move(a_record), std::move(a_bytes)});
+    }
+}
+
+void ServerManager::SendQueuedPackets()
+{
+    std::unique_lock lock(m_queueMutex);
+    const std::vector<OutgoingPacket> packets = std::exchange(m_outgoing, {});
+    lock.unlock();
+
+    for (const OutgoingPacket& packet : packets) {
+        const auto record = GetServerObject(packet.serverType);
+        if (record && !record->PeerIsNull() &&
+            !m_host->Send(record->Peer(), packet.channel, packet.bytes, packet.flags))
+            Log(ELogLevel::Warning, "SendPacketData",
+                fmt::format("send packet failed (opcode = {})", packet.bytes.front()));
+    }
+    // Left in ENet until the next pass, they would wait twice as long and lengthen every measured round trip.
+    if (!packets.empty())
+        m_host->Flush();
+}
+
+DatagramResult ServerManager::OnSend(PeerId a_to, std::span<const uint8_t> a_datagram, std::span<uint8_t> a_buffer)
+{
+    const auto record = GetServerObject(a_to);
+    if (!record || !record->m_encryptionActive)
+        return a_datagram;
+
+    const DatagramKey& key = record->m_keys.ctsKey;
+    const DatagramResult encrypted = EncryptDatagram(a_datagram, m_nextSequence[key]++, key, a_buffer);
+    if (!encrypted)
+        Log(ELogLevel::Error, "CompressionCB", "Encryption failure");
+    return encrypted;
+}
+
+DatagramResult ServerManager::OnReceive(PeerId a_from, std::span<const uint8_t> a_datagram, std::span<uint8_t> a_buffer)
+{
+    const auto record = GetServerObject(a_from);
+    if (!record || a_datagram.size() < kEncryptionOverhead)
+        return std::nullopt;
+
+    const DatagramResult plain = DecryptDatagram(a_datagram, record->m_keys.stcKey, a_buffer);
+    if (plain)
+        record->m_encryptionActive = true;
+    else
+        Log(ELogLevel::Warning, "DecompressionCB", "Decryption failure");
+    return plain;
+}
+
+} // namespace cb

@@ -1,0 +1,199 @@
+#include "gamelink/transport/EnetHost.h"
+
+#include <enet/enet.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace cb {
+
+using DatagramBuffer = std::array<uint8_t, ENET_PROTOCOL_MAXIMUM_MTU + kEncryptionOverhead>;
+
+// While one exists, ENet's sends and receives on this thread go through its host.
+struct SocketHook {
+    explicit SocketHook(EnetHost& a_host) { host = &a_host; }
+    ~SocketHook() { host = nullptr; }
+
+    static int Send(const ENetAddress& a_address, std::span<const ENetBuffer> a_pieces)
+    {
+        DatagramBuffer plain;
+        size_t size = 0;
+        for (const ENetBuffer& piece : a_pieces) {
+            if (piece.dataLength > plain.size() - size)
+                return -1;
+            std::copy_n(static_cast<const uint8_t*>(piece.data), piece.dataLength, plain.begin() + size);
+            size += piece.dataLength;
+        }
+
+        DatagramBuffer buffer;
+        const Endpoint& endpoint = host->EndpointOf(a_address.host);
+        if (const auto datagram = host->m_filter.OnSend(host->PeerAt(endpoint), std::span(plain).first(size), buffer))
+            host->m_socket.Send(endpoint, *datagram);
+        return static_cast<int>(size);
+    }
+
+    static int Receive(ENetAddress& a_address, const ENetBuffer& a_target)
+    {
+        DatagramBuffer received;
+        DatagramBuffer buffer;
+        Endpoint from;
+        // ENet stops at the first empty answer, so dropped datagrams are passed over here; but not without end.
+        for (int attempt = 0; attempt < 256; ++attempt) {
+            const auto datagram = host->m_socket.Receive(received, from);
+            if (!datagram)
+                break;
+            const PeerId peer = host->PeerAt(from);
+            if (peer == PeerId::None && !host->m_isListening)
+                continue;
+            const auto plain = host->m_filter.OnReceive(peer, *datagram, buffer);
+            if (!plain || plain->empty() || plain->size() > a_target.dataLength)
+                continue;
+            std::ranges::copy(*plain, static_cast<uint8_t*>(a_target.data));
+            a_address = {host->AliasOf(from), from.port};
+            return static_cast<int>(plain->size());
+        }
+        return 0;
+    }
+
+    static inline thread_local EnetHost* host = nullptr;
+};
+
+void EnetHost::HostDeleter::operator()(ENetHost* a_host) const
+{
+    enet_host_destroy(a_host);
+    enet_deinitialize();
+}
+
+EnetHost::EnetHost(const Settings& a_settings, DatagramFilter& a_filter)
+    : m_filter(a_filter), m_socket(a_settings.listenOn), m_isListening(a_settings.listenOn.has_value()),
+      m_peerIds(a_settings.peerCount)
+{
+    if (enet_initialize() != 0)
+        throw std::runtime_error("ENet initialization failed.");
+    m_host.reset(enet_host_create(nullptr, a_settings.peerCount, a_settings.channelLimit, a_settings.incomingBandwidth,
+                                  a_settings.outgoingBandwidth));
+    if (!m_host)
+        throw std::runtime_error("Client creation failed");
+}
+
+EnetHost::~EnetHost() = default;
+
+PeerId EnetHost::Connect(const Endpoint& a_remote, uint32_t a_channelCount, uint32_t a_data)
+{
+    const ENetAddress address{AliasOf(a_remote), a_remote.port};
+    const ENetPeer* peer = enet_host_connect(m_host.get(), &address, a_channelCount, a_data);
+    return peer ? IdOf(peer) = NewId() : PeerId::None;
+}
+
+void EnetHost::Disconnect(PeerId a_peer, uint32_t a_data)
+{
+    if (ENetPeer* peer = FindPeer(a_peer)) {
+        const SocketHook hook(*this);
+        enet_peer_disconnect_now(peer, a_data);
+        IdOf(peer) = PeerId::None;
+    }
+}
+
+bool EnetHost::Send(PeerId a_peer, uint8_t a_channel, std::span<const uint8_t> a_packet, EEnetPacketFlag a_flags)
+{
+    ENetPeer* peer = FindPeer(a_peer);
+    if (!peer)
+        return false;
+
+    const uint32_t flags = static_cast<uint32_t>(a_flags) & ~ENET_PACKET_FLAG_NO_ALLOCATE;
+    ENetPacket* packet = enet_packet_create(a_packet.data(), a_packet.size(), flags);
+    if (packet && enet_peer_send(peer, a_channel, packet) == 0)
+        return true;
+    enet_packet_destroy(packet);
+    return false;
+}
+
+std::vector<EnetEvent> EnetHost::Service()
+{
+    const SocketHook hook(*this);
+    std::vector<EnetEvent> events;
+    ENetEvent event;
+    while (enet_host_service(m_host.get(), &event, 0) > 0) {
+        PeerId& id = IdOf(event.peer);
+        if (event.type == ENET_EVENT_TYPE_CONNECT) {
+            if (id == PeerId::None)
+                id = NewId();
+            events.push_back({EnetEvent::EType::Connect, id, event.data});
+        } else if (event.type == ENET_EVENT_TYPE_DISCONNECT) {
+            events.push_back({EnetEvent::EType::Disconnect, id, event.data});
+            id = PeerId::None;
+        } else if (event.type == ENET_EVENT_TYPE_RECEIVE) {
+            const std::unique_ptr<ENetPacket, void (*)(ENetPacket*)> packet(event.packet, enet_packet_destroy);
+            if (packet->dataLength > 0)
+                events.push_back({EnetEvent::EType::Receive, id, 0, {packet->data, packet->data + packet->dataLength}});
+        }
+    }
+    return events;
+}
+
+void EnetHost::Flush()
+{
+    const SocketHook hook(*this);
+    enet_host_flush(m_host.get());
+}
+
+void EnetHost::IgnoreBandwidthOf(PeerId a_peer)
+{
+    if (ENetPeer* peer = FindPeer(a_peer)) {
+        if (peer->incomingBandwidth != 0)
+            --m_host->bandwidthLimitedPeers;
+        peer->incomingBandwidth = 0;
+        peer->windowSize = ENET_PROTOCOL_MAXIMUM_WINDOW_SIZE;
+        peer->packetThrottle = ENET_PEER_PACKET_THROTTLE_SCALE;
+    }
+}
+
+PeerId EnetHost::AddresseeOf(std::span<const uint8_t> a_datagram) const
+{
+    if (a_datagram.size() < 2)
+        return PeerId::None;
+    const size_t slot = (a_datagram[0] << 8 | a_datagram[1]) & ENET_PROTOCOL_MAXIMUM_PEER_ID;
+    return slot < m_peerIds.size() ? m_peerIds[slot] : PeerId::None;
+}
+
+ENetPeer* EnetHost::FindPeer(PeerId a_peer) const
+{
+    const auto slot = std::ranges::find(m_peerIds, a_peer);
+    return a_peer != PeerId::None && slot != m_peerIds.end() ? &m_host->peers[slot - m_peerIds.begin()] : nullptr;
+}
+
+PeerId& EnetHost::IdOf(const ENetPeer* a_peer)
+{
+    return m_peerIds.at(static_cast<size_t>(a_peer - m_host->peers));
+}
+
+PeerId EnetHost::PeerAt(const Endpoint& a_endpoint) const
+{
+    for (size_t slot = 0; slot < m_peerIds.size(); ++slot) {
+        if (m_peerIds[slot] != PeerId::None && EndpointOf(m_host->peers[slot].address.host) == a_endpoint)
+            return m_peerIds[slot];
+    }
+    return PeerId::None;
+}
+
+uint32_t EnetHost::AliasOf(const Endpoint& a_endpoint)
+{
+    auto known = std::ranges::find(m_endpoints, a_endpoint);
+    if (known == m_endpoints.end())
+        known = m_endpoints.insert(known, a_endpoint);
+    return static_cast<uint32_t>(known - m_endpoints.begin()) + 1;
+}
+
+} // namespace cb
+
+// The dynamic linker gives the shared library these two in place of its own.
+
+int enet_socket_send(ENetSocket, const ENetAddress* a_address, const ENetBuffer* a_buffers, size_t a_bufferCount)
+{
+    return cb::SocketHook::Send(*a_address, {a_buffers, a_bufferCount});
+}
+
+int enet_socket_receive(ENetSocket, ENetAddress* a_address, ENetBuffer* a_buffers, size_t)
+{
+    return cb::SocketHook::Receive(*a_address, *a_buffers);
+}
