@@ -1,0 +1,51 @@
+// Turns a draw list into pixels. It and its shaders are the only code that calls OpenGL.
+#pragma once
+
+#include "engine/render/DrawList.h"
+
+#include <map>
+#include <memory>
+#include <unordered_map>
+
+namespace cb {
+
+class BatchShader;
+
+// Needs a current OpenGL ES 3.0 context with a stencil buffer, for as long as it exists.
+class GraphicsDevice {
+public:
+    GraphicsDevice();
+    GraphicsDevice(const GraphicsDevice&) = delete;
+    GraphicsDevice& operator=(const GraphicsDevice&) = delete;
+    ~GraphicsDevice();
+
+    // How many textures a draw call had best use on this machine.
+    int TexturesPerCall() const { return m_texturesPerCall; }
+
+    // a_offset is where the list's screen lies in the window; the rest of the window is black.
+    void Draw(const DrawList& a_list, Vec2i a_offset);
+
+    // What was drawn, before it is presented.
+    Bitmap ReadPixels(Vec2i a_windowSize) const;
+
+    size_t UploadedTextureCount() const { return m_textures.size(); }
+
+private:
+    struct Uploaded {
+        std::weak_ptr<const void> source;
+        unsigned name = 0;
+    };
+
+    void FreeUnusedTextures();
+    void Bind(const Texture& a_texture);
+    void Upload(const Texture& a_texture);
+    const BatchShader& ShaderFor(const DrawCall& a_call);
+
+    std::unordered_map<const Texture*, Uploaded> m_textures;
+    std::map<std::tuple<int, bool, bool>, std::unique_ptr<BatchShader>> m_shaders;
+    unsigned m_vertexArray = 0;
+    std::array<unsigned, 2> m_buffers{};
+    int m_texturesPerCall = DrawCall::kMaxTextures;
+};
+
+} // namespace cb

@@ -1,0 +1,81 @@
+#include "engine/render/SceneRenderer.h"
+
+#include "engine/base/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/Node.h"
+
+namespace cb {
+
+namespace {
+
+// Small enough that a difference in z outweighs the height of a whole map.
+constexpr float kDepthPerHeight = 1e-3f;
+
+constexpr uint64_t GroupOf(EDrawPass a_pass, ESortingLayer a_layer, int a_order)
+{
+    const auto order = static_cast<uint64_t>(int64_t{a_order} - std::numeric_limits<int>::min());
+    return static_cast<uint64_t>(a_pass) << 40 | static_cast<uint64_t>(a_layer) << 32 | order;
+}
+
+constexpr uint64_t kFirstOverlayGroup = GroupOf(EDrawPass::Overlay, {}, std::numeric_limits<int>::min());
+
+} // namespace
+
+void SceneRenderer::Build(DrawList& a_list)
+{
+    SortDrawables();
+    SortCameras();
+    const auto overlays = std::ranges::lower_bound(m_turns, kFirstOverlayGroup, {}, &Turn::group);
+
+    a_list.Reset(Screen::Size());
+    for (const Camera* camera : m_cameras) {
+        a_list.Cover(camera->background);
+        const Affine view = camera->View();
+        for (const Turn& turn : std::span(m_turns.begin(), overlays)) {
+            if (camera->Shows(turn.layer))
+                Draw(a_list, view, *turn.drawable);
+        }
+        a_list.ClearMask();
+    }
+    for (const Turn& turn : std::span(overlays, m_turns.end()))
+        Draw(a_list, {}, *turn.drawable);
+}
+
+void SceneRenderer::SortDrawables()
+{
+    m_turns.clear();
+    for (Drawable* drawable : Drawable::Enabled()) {
+        const EDrawPass pass = drawable->Pass();
+        if (pass == EDrawPass::None)
+            continue;
+        const Node& node = drawable->GetNode();
+        const bool isOverlay = pass == EDrawPass::Overlay;
+        const float depth = node.WorldZ() + (drawable->sortsByHeight ? node.WorldPosition().y * kDepthPerHeight : 0);
+        m_turns.push_back({GroupOf(pass, isOverlay ? ESortingLayer{} : drawable->sortingLayer, drawable->sortingOrder),
+                           isOverlay || std::isnan(depth) ? 0 : depth, node.Layer(), drawable->Serial(), drawable});
+    }
+    std::sort(m_turns.begin(), m_turns.end(), [](const Turn& a_left, const Turn& a_right) {
+        if (a_left.group != a_right.group)
+            return a_left.group < a_right.group;
+        return a_left.depth != a_right.depth ? a_left.depth > a_right.depth : a_left.serial < a_right.serial;
+    });
+}
+
+// By insertion, which keeps equal depths in order without the buffer that a stable sort allocates.
+void SceneRenderer::SortCameras()
+{
+    m_cameras.clear();
+    for (const Camera* camera : Camera::Enabled())
+        m_cameras.insert(std::ranges::upper_bound(m_cameras, camera->depth, {}, &Camera::depth), camera);
+}
+
+void SceneRenderer::Draw(DrawList& a_list, const Affine& a_view, Drawable& a_drawable)
+{
+    a_list.SetView(a_view);
+    a_list.SetMask(a_drawable.mask);
+    if (!Guarded("Draw", [&] { a_drawable.Draw(a_list); }))
+        a_list.PopAllClips();
+}
+
+} // namespace cb

@@ -1,0 +1,42 @@
+#include "engine/render/Texture.h"
+
+#include <stdexcept>
+
+namespace cb {
+
+Texture::Texture(Vec2i a_size, Loader a_loader) : m_size(a_size), m_loader(std::move(a_loader))
+{
+    if (a_size.x <= 0 || a_size.y <= 0 || a_size.x > Bitmap::kMaxSide || a_size.y > Bitmap::kMaxSide)
+        throw std::invalid_argument("A texture has an impossible size");
+}
+
+Texture::Texture(Vec2i a_size) : Texture(a_size, nullptr)
+{
+    m_painted = Bitmap(a_size);
+}
+
+std::shared_ptr<Texture> Texture::FromPng(Vec2i a_size, std::string a_bytes)
+{
+    return std::make_shared<Texture>(a_size, [bytes = std::move(a_bytes)] {
+        Bitmap bitmap = Bitmap::FromPng(bytes);
+        bitmap.Premultiply();
+        return bitmap;
+    });
+}
+
+void Texture::Write(Vec2i a_at, const Bitmap& a_pixels)
+{
+    const Vec2i end = a_at + a_pixels.size;
+    if (a_at.x < 0 || a_at.y < 0 || end.x > m_painted.size.x || end.y > m_painted.size.y)
+        throw std::out_of_range("Pixels were written outside a texture");
+    if (a_pixels.pixels.empty())
+        return;
+    for (int y = 0; y < a_pixels.size.y; ++y)
+        std::copy_n(&a_pixels.At(0, y), a_pixels.size.x, &m_painted.At(a_at.x, a_at.y + y));
+
+    const bool wasClean = m_changes->firstRow == m_changes->endRow;
+    m_changes->firstRow = wasClean ? a_at.y : std::min(m_changes->firstRow, a_at.y);
+    m_changes->endRow = wasClean ? end.y : std::max(m_changes->endRow, end.y);
+}
+
+} // namespace cb

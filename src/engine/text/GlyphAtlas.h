@@ -1,0 +1,45 @@
+// The texture pages that hold every glyph drawn so far, at each pixel size it was drawn at.
+#pragma once
+
+#include "engine/render/Texture.h"
+
+#include <unordered_map>
+
+namespace cb {
+
+class FontFace;
+
+struct AtlasGlyph {
+    const Texture* page = nullptr; // none for a glyph with nothing to show
+    Rect uv;
+    Rect bounds; // around the pen, in ems
+};
+
+class GlyphAtlas {
+public:
+    static GlyphAtlas& Shared();
+
+    // The size to rasterise at for a size on screen. Large sizes go by steps, so that a growing text reuses glyphs.
+    static int PixelSizeFor(float a_sizeOnScreen);
+
+    // Rasterises the glyph if it is new. a_outline is in pixels.
+    AtlasGlyph Find(FontFace& a_face, uint32_t a_glyph, int a_pixelSize, float a_outline);
+
+private:
+    AtlasGlyph Add(FontFace& a_face, uint32_t a_glyph, int a_pixelSize, float a_outline);
+    Vec2i Allocate(Vec2i a_size);
+    void AddPage();
+
+    // A row of glyphs of about one height, filled from the left.
+    struct Shelf {
+        Vec2i next;
+        int height;
+    };
+
+    std::unordered_map<uint64_t, AtlasGlyph> m_glyphs;
+    std::vector<std::unique_ptr<Texture>> m_pages;
+    std::vector<std::unique_ptr<Texture>> m_retiredPages; // the frame under way may still use them
+    std::vector<Shelf> m_shelves;                         // of the last page
+};
+
+} // namespace cb
