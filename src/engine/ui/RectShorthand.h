@@ -1,0 +1,11 @@
+// The short way in which content writes an AnchoredRect: see "Rectangles" in docs/content.md.
+#pragma once
+
+#include "engine/base/Value.h"
+
+namespace cb {
+
+// Gives the component's fields. Throws DataError on a key or a value that it does not know.
+Value ExpandRectShorthand(const Value& a_shorthand);
+
+} // namespace cb

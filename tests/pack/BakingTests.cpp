@@ -1,0 +1,72 @@
+#include "engine/render/Bitmap.h"
+#include "tests/pack/PackFixture.h"
+#include "tools/pack/Yaml.h"
+#include "tools/pack/pictures/Atlas.h"
+#include "tools/pack/sounds/SoundRecipe.h"
+
+#include <sndfile.hh>
+
+namespace cb::pack {
+namespace {
+
+using Baking = PackFixture;
+
+TEST_F(Baking, APictureBringsInOthersWithTheirOwnPaint)
+{
+    Write("parts/Part.svg", Picture(R"(width="2" height="2")", R"svg(
+        <linearGradient id="paint"><stop stop-color="#f00"/></linearGradient>
+        <rect id="block" width="2" height="2" fill="url(#paint)"/>)svg"));
+    const std::vector pictures{
+        Svg::Load(Write("icons/Whole.svg", Picture(R"(width="12" height="4")", R"svg(
+            <linearGradient id="paint"><stop stop-color="#00f"/></linearGradient>
+            <rect width="12" height="4" fill="url(#paint)"/>
+            <image href="../parts/Part.svg" width="4" height="4"/>
+            <use href="../parts/Part.svg#block" x="8"/>)svg"))),
+        Svg::Load(Write("Backdrop.svg", Picture(R"(width="1600" height="720" data-density="1")"))),
+    };
+
+    const std::vector<AtlasPage> pages = LayOutAtlas(pictures);
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_EQ(pages[0].size, Vec2i(1600, 720));
+
+    const Bitmap page = Bitmap::FromPng(pages[1].RenderPng());
+    const Vec2i at = pages[1].placements.at(0).at;
+    const Rgba red{255, 0, 0, 255};
+    const Rgba blue{0, 0, 255, 255};
+    EXPECT_EQ(page.At(at.x + 7, at.y + 7), red);
+    EXPECT_EQ(page.At(at.x + 8, at.y + 7), blue);
+    EXPECT_EQ(page.At(at.x + 17, at.y + 1), red);
+    EXPECT_EQ(page.At(at.x + 17, at.y + 5), blue);
+    EXPECT_EQ(page.At(at.x - 4, at.y - 4), red) << "the edge is repeated into the padding";
+}
+
+TEST_F(Baking, NotesSoundAtTheirPitchAndALoopFoldsItsTail)
+{
+    const std::string ogg = BakeSound(LoadYaml(Write("Tune.sound", R"(
+tempo: 120
+length: 4
+loop: true
+layers:
+  - synth: sine {hz}
+    notes: "- - A4 | A3:2"
+    transpose: 12)")));
+    SndfileHandle file(Write("Tune.ogg", ogg).string());
+    std::vector<float> samples(file.frames());
+    file.read(samples.data(), file.frames());
+    ASSERT_EQ(std::ssize(samples), 2 * file.samplerate());
+
+    const auto hertzOfBeat = [&](int a_beat) {
+        const int length = file.samplerate() / 2;
+        int rises = 0;
+        for (int at = a_beat * length + 1; at < (a_beat + 1) * length; ++at)
+            rises += samples[at - 1] < 0.1f && samples[at] >= 0.1f;
+        return rises * 2;
+    };
+    EXPECT_NEAR(hertzOfBeat(0), 440, 20);
+    EXPECT_NEAR(hertzOfBeat(1), 0, 20);
+    EXPECT_NEAR(hertzOfBeat(2), 880, 20);
+    EXPECT_NEAR(hertzOfBeat(3), 440, 20);
+}
+
+} // namespace
+} // namespace cb::pack
