@@ -1,0 +1,234 @@
+#include "tests/engine/render/DrawingTest.h"
+
+#include "engine/render/GraphicsDevice.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/PolygonRenderer.h"
+#include "engine/render/Screen.h"
+
+namespace cb {
+namespace {
+
+using Render = DrawingTest;
+
+class Overlay : public Drawable {
+public:
+    EDrawPass Pass() const override { return EDrawPass::Overlay; }
+    void Draw(DrawList& a_list) override { draw(a_list); }
+
+    std::function<void(DrawList&)> draw;
+};
+
+TEST_F(Render, ASpriteIsUprightAndFollowsItsNodeAndTheCamera)
+{
+    auto& picture = Add<SpriteRenderer>({3, 0});
+    picture.sprite = MakeQuarters();
+    camera.GetNode().SetPosition({3, 0});
+    Capture();
+    EXPECT_THAT(Pixel({70, 70}), Shows(kRed));
+    EXPECT_THAT(Pixel({90, 70}), Shows(kGreen));
+    EXPECT_THAT(Pixel({70, 50}), Shows(kBlue));
+    EXPECT_THAT(Pixel({90, 50}), Shows(kBlack));
+    EXPECT_THAT(Pixel({58, 70}), Shows(kBlack));
+
+    picture.GetNode().SetRotation(90);
+    Capture();
+    EXPECT_THAT(Pixel({70, 70}), Shows(kGreen));
+    EXPECT_LT(glm::distance(camera.ScreenToWorld({160, 0}), Vec2(11, -6)), 1e-4f);
+}
+
+TEST_F(Render, SlicedBordersKeepTheirThicknessAndTilesRepeat)
+{
+    auto& picture = Add<SpriteRenderer>();
+    picture.sprite = MakeQuarters({.left = 20});
+    picture.size = {12, 4};
+    picture.mode = ESpriteMode::Sliced;
+    Capture();
+    EXPECT_THAT(At(-4.3f, 1), Shows(kRed));
+    EXPECT_THAT(At(-3.7f, 1), Shows(kGreen));
+
+    picture.mode = ESpriteMode::Tiled;
+    Capture();
+    EXPECT_THAT(At(3, 1), Shows(kRed));
+    EXPECT_THAT(At(5, 1), Shows(kGreen));
+}
+
+TEST_F(Render, OrderIsLayerThenOrderThenDepthThenHeightThenAge)
+{
+    SpriteRenderer& red = AddSquare(kRed);
+    SpriteRenderer& green = AddSquare(kGreen);
+    const auto expectOnTop = [&](Color a_color) {
+        Capture();
+        EXPECT_THAT(At(0, 0), Shows(a_color));
+    };
+    red.SetActive(false);
+    red.SetActive(true);
+    expectOnTop(kGreen);
+    red.sortsByHeight = green.sortsByHeight = true;
+    red.GetNode().SetPosition({0, -0.5f});
+    expectOnTop(kRed);
+    green.GetNode().SetZ(-1);
+    expectOnTop(kGreen);
+    green.sortingOrder = -1;
+    expectOnTop(kRed);
+    green.sortingLayer = ESortingLayer::HUD;
+    expectOnTop(kGreen);
+    green.GetNode().SetLayer(3);
+    camera.layerMask = 1;
+    expectOnTop(kRed);
+
+    auto& above = Add<Camera>();
+    above.layerMask = 1 << 3;
+    above.depth = 1;
+    expectOnTop(kGreen);
+}
+
+TEST_F(Render, BlendingSaturationAndDissolve)
+{
+    AddSquare(kBlue, {0, 4}, 4);
+    AddSquare(kRed.WithAlpha(0.5f), {-1, 4});
+    AddSquare(kRed, {1, 4}).blend = EBlend::Additive;
+    AddSquare(kRed, {6, 4}).saturation = 0;
+    SpriteRenderer& ruin = Add<SpriteRenderer>({0, -2});
+    ruin.sprite = MakeQuarters();
+    ruin.dissolvesByRed = true;
+    Capture();
+    EXPECT_THAT(At(-1, 4), Shows(Color{0.5f, 0, 0.5f}));
+    EXPECT_THAT(At(1, 4), Shows(Color{1, 0, 1}));
+    EXPECT_THAT(At(6, 4), Shows(Color{0.3f, 0.3f, 0.3f}));
+
+    const int whole = CountPixels(kRed);
+    EXPECT_NEAR(whole, 400, 45);
+    ruin.color.r = 0.5f;
+    Capture();
+    EXPECT_THAT(CountPixels(kRed), testing::AllOf(testing::Gt(whole / 20), testing::Lt(whole * 9 / 10)));
+    ruin.color.r = 0;
+    Capture();
+    EXPECT_EQ(CountPixels(kRed) + CountPixels(kGreen), 0);
+}
+
+TEST_F(Render, MasksUseTheSolidPartOfTheirPicture)
+{
+    AddSquare(kRed, {0, 0}, 8).mask = EMask::Outside;
+    AddSquare(kWhite, {0, 0}, 8).mask = EMask::Inside;
+    auto& mask = Add<SpriteRenderer>();
+    mask.sprite = MakeQuarters();
+    mask.mask = EMask::Write;
+    Capture();
+    EXPECT_THAT(At(-1, 1), Shows(kWhite));
+    EXPECT_THAT(At(1, -1), Shows(kRed));
+    EXPECT_THAT(At(3, 3), Shows(kRed));
+
+    mask.SetEnabled(false);
+    Capture();
+    EXPECT_THAT(At(-1, 1), Shows(kRed));
+}
+
+TEST_F(Render, ClipsNestAndDoNotOutliveADrawableThatThrows)
+{
+    Add<Overlay>().draw = [](DrawList& a_list) {
+        a_list.PushClip({}, {{10, 10}, {40, 40}});
+        a_list.PushClip({}, {{30, 30}, {90, 90}});
+        a_list.AddRect({}, {{0, 0}, {160, 120}}, {kRed});
+        throw std::runtime_error("broken");
+    };
+    Add<Overlay>().draw = [](DrawList& a_list) { a_list.AddRect({}, {{100, 100}, {105, 104}}, {kGreen}); };
+    AddSquare(kBlue, {0, 0}, 20).sortingLayer = ESortingLayer::HUD;
+    Capture();
+    EXPECT_EQ(CountPixels(kRed), 100);
+    EXPECT_THAT(Pixel({30, 39}), Shows(kRed));
+    EXPECT_EQ(CountPixels(kGreen), 20);
+    EXPECT_EQ(std::exchange(errors, {}).size(), 1u);
+}
+
+TEST_F(Render, MeshesPolygonsAndLines)
+{
+    const auto sprite = MakeQuarters();
+    const MeshPart parts[] = {{sprite, Affine::From({-4, 0}, 0, Vec2(1))},
+                              {sprite, Affine::From({4, 0}, 0, Vec2(1)), kWhite, true}};
+    auto& unit = Add<MeshRenderer>({0, 3});
+    unit.mesh = std::make_shared<Mesh>(parts);
+    unit.accent = {0.5f, 1, 1};
+    auto& triangle = Add<PolygonRenderer>({-6, -5});
+    triangle.points = {{0, 0}, {4, 0}, {0, 4}};
+    auto& outline = Add<LineRenderer>({2, -5});
+    outline.points = {{0, 0}, {4, 0}, {4, 0}, {4, 4}, {0, 4}};
+    outline.loops = true;
+    outline.startWidth = outline.endWidth = 0.8f;
+    outline.SetColor(kGreen);
+    Capture();
+    EXPECT_THAT(At(-5, 4), Shows(kRed));
+    EXPECT_THAT(At(3, 4), Shows(Color{0.5f, 0, 0}));
+    EXPECT_THAT(At(-5, -4), Shows(kWhite));
+    EXPECT_THAT(At(-3, -2), Shows(kBlack));
+    EXPECT_THAT(At(2, -3), Shows(kGreen));
+    EXPECT_THAT(At(6.25f, -5.25f), Shows(kGreen));
+    EXPECT_THAT(At(4, -3), Shows(kBlack));
+    EXPECT_THROW(Mesh({MeshSection{.points = {{}, {}}, .indices = {0, 1, 2}}}), std::invalid_argument);
+}
+
+TEST_F(Render, ManyPagesShareADrawCallAndAreLoadedOnceAndFreed)
+{
+    int loads = 0;
+    std::vector<std::unique_ptr<Texture>> pages;
+    DrawList list;
+    list.Reset(Screen::Size());
+    for (int i = 0; i < 10; ++i) {
+        pages.push_back(std::make_unique<Texture>(Vec2i(4), [&loads, i] {
+            ++loads;
+            return Bitmap(Vec2i(4), {static_cast<uint8_t>(i * 25), 0, 0, 255});
+        }));
+        const Rect place{{i * 10, 0}, {i * 10 + 10, 10}};
+        list.AddQuad(pages.back().get(), {}, place, {Vec2(0), Vec2(1)}, {});
+        list.AddRect({}, {place.min + Vec2(0, 10), place.max + Vec2(0, 10)},
+                     {.color = kGreen, .blend = EBlend::Additive});
+    }
+    EXPECT_EQ(list.Calls().size(), 2u);
+    EXPECT_EQ(loads, 0);
+
+    Capture(); // opens the context
+    GraphicsDevice device;
+    device.Draw(list, Vec2i(0));
+    device.Draw(list, Vec2i(0));
+    shot = device.ReadPixels(Screen::Size());
+    for (int i = 0; i < 10; ++i)
+        EXPECT_THAT(Pixel({i * 10 + 5, 5}), Shows(Color{static_cast<float>(i) * 25 / 255, 0, 0})) << i;
+    EXPECT_EQ(CountPixels(kGreen), 1000);
+    EXPECT_EQ(loads, 10);
+
+    pages.resize(3);
+    list.Reset(Screen::Size());
+    device.Draw(list, Vec2i(0));
+    EXPECT_EQ(device.UploadedTextureCount(), 3u);
+}
+
+TEST_F(Render, ADamagedPageIsReportedOnceAndDrawsNothing)
+{
+    const std::string cutShort = Bitmap(Vec2i(8), {255, 0, 0, 255}).ToPng().substr(0, 45);
+    Add<SpriteRenderer>().sprite = std::make_shared<Sprite>(Texture::FromPng(Vec2i(8), cutShort), Vec2i(0), Vec2i(8),
+                                                            SpriteShape{.size = Vec2(256)});
+    camera.background = kBlue;
+    Capture();
+    Capture();
+    EXPECT_THAT(At(0, 0), Shows(kBlue));
+    EXPECT_EQ(std::exchange(errors, {}).size(), 1u);
+}
+
+TEST_F(Render, AWindowOfExtremeProportionsGetsBars)
+{
+    camera.background = kRed;
+    Capture();
+    application.Resize({300, 90});
+    Capture();
+    EXPECT_EQ(shot.size, Vec2i(300, 90));
+    EXPECT_EQ(CountPixels(kRed), 210 * 90);
+    EXPECT_THAT(Pixel({44, 5}), Shows(kBlack));
+
+    application.Resize({200, 200});
+    Capture();
+    EXPECT_EQ(CountPixels(kRed), 200 * 150);
+    EXPECT_THAT(Pixel({5, 24}), Shows(kBlack));
+}
+
+} // namespace
+} // namespace cb
