@@ -1,12 +1,18 @@
 #include "app/Types.h"
 
 #include "engine/DrawingTypes.h"
+#include "engine/animation/AnimationTypes.h"
+#include "engine/audio/AudioTypes.h"
+#include "engine/physics/PhysicsTypes.h"
 
 namespace cb {
 
 void RegisterAllTypes(TypeRegistry& a_types)
 {
     RegisterDrawingTypes(a_types);
+    RegisterAnimationTypes(a_types);
+    RegisterAudioTypes(a_types);
+    RegisterPhysicsTypes(a_types);
 }
 
 } // namespace cb

@@ -1,5 +1,6 @@
 #include "engine/Application.h"
 
+#include "engine/audio/AudioDevice.h"
 #include "engine/base/Log.h"
 #include "engine/render/GraphicsDevice.h"
 #include "engine/render/Screen.h"
@@ -51,6 +52,8 @@ Application::Application(const Clock& a_clock, WindowSettings a_window, EDisplay
     Screen::SetWindowSize(m_settings.size);
     if (a_display == EDisplay::Window) {
         OpenWindow();
+        AudioDevice::Current().Open(EAudioOutput::Speakers);
+        OnPauseChanged.Connect(AudioDevice::Current(), &AudioDevice::SetSuspended);
         m_stage.On(EPhase::Draw).Connect(*this, [this] {
             Draw();
             m_window->Present();

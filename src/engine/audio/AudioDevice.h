@@ -1,0 +1,73 @@
+// The stage's sound output: a fixed number of voices on OpenAL. Until it is opened, and on a machine without a sound
+// device, everything plays in silence.
+#pragma once
+
+#include "engine/audio/AudioClip.h"
+#include "engine/base/Object.h"
+
+#include <future>
+#include <map>
+
+struct ALCdevice_struct;
+struct ALCcontext_struct;
+
+namespace cb {
+
+enum class EAudioOutput {
+    Speakers,
+    Loopback, // Mixed only on request, by Render.
+};
+
+class AudioDevice : public Object {
+public:
+    using VoiceId = uint32_t; // 0 names none.
+
+    struct VoiceLevels {
+        float gain = 1;
+        float pitch = 1;
+        float pan = 0; // From -1, left, to 1.
+    };
+
+    static constexpr int kLoopbackRate = 44'100;
+
+    AudioDevice();
+    ~AudioDevice() override;
+
+    static AudioDevice& Current();
+
+    // Returns whether there is such an output.
+    bool Open(EAudioOutput a_output);
+    // Holds every voice where it is, while the window is minimised.
+    void SetSuspended(bool a_suspended);
+    // The next seconds of a loopback device's mix, as interleaved stereo.
+    std::vector<float> Render(double a_seconds);
+
+    // Gives 0 when every voice is in use. A voice stays taken until it is released.
+    VoiceId Start(const std::shared_ptr<const AudioClip>& a_clip, bool a_loops, const VoiceLevels& a_levels);
+    void SetLevels(VoiceId a_voice, const VoiceLevels& a_levels);
+    void SetPaused(VoiceId a_voice, bool a_paused);
+    void Release(VoiceId a_voice);
+
+private:
+    struct Buffer {
+        uint32_t name = 0;
+        std::future<AudioClip::Samples> decoding; // Valid until the samples are in the buffer.
+    };
+
+    struct Voice {
+        std::shared_ptr<const AudioClip> clip; // Null while the voice is free.
+        bool awaitsSamples = false;
+        bool paused = false;
+    };
+
+    void StartDecodedVoices();
+    void Close();
+
+    ALCdevice_struct* m_device = nullptr;
+    ALCcontext_struct* m_context = nullptr;
+    EAudioOutput m_output = EAudioOutput::Speakers;
+    std::map<VoiceId, Voice> m_voices;
+    std::map<std::shared_ptr<const AudioClip>, Buffer> m_buffers;
+};
+
+} // namespace cb
