@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include <utility>
+
 namespace cb::drive {
 
 namespace {
