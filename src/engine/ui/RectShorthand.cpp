@@ -1,10 +1,8 @@
 #include "engine/ui/RectShorthand.h"
 
-#include "engine/base/Math.h"
-
 #include <fmt/format.h>
 
-#include <optional>
+#include <array>
 
 namespace cb {
 namespace {
@@ -34,21 +32,6 @@ Vec2 ReadPair(const Value& a_value)
     if (!a_value.IsArray() || a_value.AsArray().size() != 2)
         a_value.Fail("expected two numbers");
     return {a_value.AsArray()[0].AsFloat(), a_value.AsArray()[1].AsFloat()};
-}
-
-Vec2 ReadPlace(const Value& a_value)
-{
-    static const std::pair<std::string_view, Vec2> kPlaces[] = {
-        {"topLeft", {0, 1}},    {"top", {0.5f, 1}},       {"topRight", {1, 1}},
-        {"left", {0, 0.5f}},    {"center", {0.5f, 0.5f}}, {"right", {1, 0.5f}},
-        {"bottomLeft", {0, 0}}, {"bottom", {0.5f, 0}},    {"bottomRight", {1, 0}}};
-    if (!a_value.IsString())
-        return ReadPair(a_value);
-    for (const auto& [name, place] : kPlaces) {
-        if (name == a_value.AsString())
-            return place;
-    }
-    a_value.Fail(fmt::format("'{}' is not a place such as center, top or bottomLeft", a_value.AsString()));
 }
 
 // One value for both axes, or one for each.
@@ -111,6 +94,21 @@ AxisPlacement ReadAxis(const Value& a_rect, int a_axis)
 }
 
 } // namespace
+
+Vec2 ReadPlace(const Value& a_value)
+{
+    static const std::pair<std::string_view, Vec2> kPlaces[] = {
+        {"topLeft", {0, 1}},    {"top", {0.5f, 1}},       {"topRight", {1, 1}},
+        {"left", {0, 0.5f}},    {"center", {0.5f, 0.5f}}, {"right", {1, 0.5f}},
+        {"bottomLeft", {0, 0}}, {"bottom", {0.5f, 0}},    {"bottomRight", {1, 0}}};
+    if (!a_value.IsString())
+        return ReadPair(a_value);
+    for (const auto& [name, place] : kPlaces) {
+        if (name == a_value.AsString())
+            return place;
+    }
+    a_value.Fail(fmt::format("'{}' is not a place such as center, top or bottomLeft", a_value.AsString()));
+}
 
 Value ExpandRectShorthand(const Value& a_shorthand)
 {
