@@ -4,6 +4,7 @@
 #include "engine/animation/AnimationTypes.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/physics/PhysicsTypes.h"
+#include "engine/ui/UiSystem.h"
 
 namespace cb {
 
@@ -13,6 +14,7 @@ void RegisterAllTypes(TypeRegistry& a_types)
     RegisterAnimationTypes(a_types);
     RegisterAudioTypes(a_types);
     RegisterPhysicsTypes(a_types);
+    RegisterUiTypes(a_types);
 }
 
 } // namespace cb

@@ -2,8 +2,10 @@
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/base/Log.h"
+#include "engine/input/WindowInput.h"
 #include "engine/render/GraphicsDevice.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/UiSystem.h"
 
 #include <SDL.h>
 
@@ -50,6 +52,7 @@ Application::Application(const Clock& a_clock, WindowSettings a_window, EDisplay
     : m_video(a_display), m_settings(std::move(a_window)), m_stage(a_clock)
 {
     Screen::SetWindowSize(m_settings.size);
+    UiSystem::Current();
     if (a_display == EDisplay::Window) {
         OpenWindow();
         AudioDevice::Current().Open(EAudioOutput::Speakers);
@@ -155,6 +158,7 @@ void Application::TakeEvents()
                 break;
             }
         }
+        PostWindowEvent(event);
     }
 }
 

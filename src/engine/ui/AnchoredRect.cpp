@@ -209,7 +209,7 @@ void AnchoredRect::OnChildrenChanged()
         if (AnchoredRect* arrival = Find(*children.back()))
             arrival->Refresh();
     }
-    if (GetParts().layout)
+    if (GetParts().layout || m_fitsWidth || m_fitsHeight)
         MarkLayoutDirty();
 }
 

@@ -35,8 +35,8 @@ void Button::OnStateChanged()
 {
     if (face)
         face->spriteOverride = !IsInteractable() ? disabledSprite : IsPressed() ? pressedSprite : nullptr;
-    if (content && std::exchange(m_isContentDown, IsPressed()) != IsPressed())
-        content->SetY(content->Y() + (IsPressed() ? -travel : travel));
+    if (content)
+        content->SetY(IsPressed() ? -travel : 0);
 }
 
 } // namespace cb

@@ -19,7 +19,7 @@ public:
     ActionList onClick;
     Signal<> clicked;
 
-    // All optional. The face shows the two sprites in place of its own; the content goes down with the pressed one.
+    // All optional. The face shows the two sprites in place of its own; the content, at y 0, goes down when pressed.
     Ref<Image> face;
     std::shared_ptr<const Sprite> pressedSprite;
     std::shared_ptr<const Sprite> disabledSprite;
@@ -29,9 +29,6 @@ public:
 protected:
     void OnEnable() override { OnStateChanged(); }
     void OnStateChanged() override;
-
-private:
-    bool m_isContentDown = false;
 };
 
 } // namespace cb

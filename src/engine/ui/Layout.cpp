@@ -40,8 +40,16 @@ float NeededLength(const AnchoredRect& a_rect, int a_axis)
 {
     if (!a_rect.Fits(a_axis) && !a_rect.Stretches(a_axis))
         return a_rect.Size()[a_axis];
-    const Measurable* content = a_rect.GetParts().measurable;
-    return a_rect.ClampLength(a_axis, content ? content->PreferredLength(a_axis) : 0);
+    if (const Measurable* content = a_rect.GetParts().measurable)
+        return a_rect.ClampLength(a_axis, content->PreferredLength(a_axis));
+
+    float length = 0;
+    for (const auto& child : a_rect.GetNode().Children()) {
+        const AnchoredRect* inner = a_rect.Fits(a_axis) && child->IsActive() ? AnchoredRect::Find(*child) : nullptr;
+        if (inner && !inner->floating && inner->Stretches(a_axis) && inner->GetParts().measurable)
+            length = std::max(length, NeededLength(*inner, a_axis) - inner->BaseSize()[a_axis]);
+    }
+    return a_rect.ClampLength(a_axis, length);
 }
 
 } // namespace cb

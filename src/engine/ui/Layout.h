@@ -34,7 +34,8 @@ protected:
     int CountItems() const;
 };
 
-// The length that a rectangle needs: its content's if it fits or stretches, else its own.
+// The length that a rectangle needs: its content's if it fits or stretches, else its own. A fitted one with no
+// text or layout of its own goes around those of its stretched children, margins included.
 float NeededLength(const AnchoredRect& a_rect, int a_axis);
 
 } // namespace cb

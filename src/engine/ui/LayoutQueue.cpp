@@ -16,24 +16,29 @@ Layout* EnabledLayout(const AnchoredRect& a_rect)
     return layout && layout->IsEnabled() ? layout : nullptr;
 }
 
-// The rectangle whose layout places this one.
-AnchoredRect* Placer(const AnchoredRect& a_rect)
+AnchoredRect* Outer(const AnchoredRect& a_rect)
 {
     const Node* parent = a_rect.GetNode().Parent();
-    AnchoredRect* rect = parent && !a_rect.floating ? AnchoredRect::Find(*parent) : nullptr;
-    return rect && EnabledLayout(*rect) ? rect : nullptr;
+    return parent && !a_rect.floating ? AnchoredRect::Find(*parent) : nullptr;
 }
 
-AnchoredRect& OutermostPlacer(AnchoredRect& a_rect)
+bool HasWork(const AnchoredRect& a_rect)
 {
-    AnchoredRect* placer = Placer(a_rect);
-    return placer ? OutermostPlacer(*placer) : a_rect;
+    return EnabledLayout(a_rect) || a_rect.Fits(kAxisX) || a_rect.Fits(kAxisY);
+}
+
+// The highest rectangle that a change in this one can affect.
+AnchoredRect& LayoutRoot(AnchoredRect& a_rect)
+{
+    AnchoredRect* outer = Outer(a_rect);
+    return outer && HasWork(*outer) ? LayoutRoot(*outer) : a_rect;
 }
 
 void ArrangeTree(const Node& a_node, int a_axis)
 {
     if (AnchoredRect* rect = AnchoredRect::Find(a_node)) {
-        if (rect->Fits(a_axis) && !Placer(*rect))
+        const AnchoredRect* outer = Outer(*rect);
+        if (rect->Fits(a_axis) && !(outer && EnabledLayout(*outer)))
             rect->SetLength(a_axis, NeededLength(*rect, a_axis));
         if (Layout* layout = EnabledLayout(*rect))
             layout->Arrange(a_axis);
@@ -53,16 +58,15 @@ LayoutQueue& LayoutQueue::Current()
 
 void LayoutQueue::Rebuild(AnchoredRect& a_rect)
 {
-    const Node& root = OutermostPlacer(a_rect).GetNode();
+    const Node& root = LayoutRoot(a_rect).GetNode();
     ArrangeTree(root, kAxisX);
     ArrangeTree(root, kAxisY);
 }
 
 void LayoutQueue::Add(AnchoredRect& a_rect)
 {
-    AnchoredRect& root = OutermostPlacer(a_rect);
-    const bool hasWork = EnabledLayout(root) || root.Fits(kAxisX) || root.Fits(kAxisY);
-    if (hasWork && !std::exchange(root.m_isQueued, true))
+    AnchoredRect& root = LayoutRoot(a_rect);
+    if (HasWork(root) && !std::exchange(root.m_isQueued, true))
         m_waiting.emplace_back(&root);
 }
 

@@ -2,6 +2,7 @@
 #include "engine/ui/AspectFitter.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasParticles.h"
 #include "engine/ui/ClipRect.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Grid.h"
@@ -21,7 +22,7 @@ namespace cb {
 void RegisterUiTypes(TypeRegistry& a_types)
 {
     a_types.Add<AnchoredRect, Canvas, CanvasGroup, ClipRect>();
-    a_types.Add<Image, Text, HitArea, InputMarks>();
+    a_types.Add<Image, Text, HitArea, InputMarks, CanvasParticles>();
     a_types.Add<Row, Column, Grid, AspectFitter>();
     a_types.Add<Button, Toggle, ToggleGroup, Slider, Dropdown, InputField, ScrollView, Scrollbar>();
 }
