@@ -9,7 +9,6 @@ namespace cb {
 void Scrollbar::Describe(Type<Scrollbar>& a_type)
 {
     a_type.Base<Control>();
-    a_type.Field("view", &Scrollbar::view);
     a_type.Field("handle", &Scrollbar::handle);
     a_type.Field("fader", &Scrollbar::fader);
 }
@@ -25,32 +24,37 @@ void Scrollbar::OnPointerDown(const PointerEvent& a_event)
 
 void Scrollbar::OnDrag(const PointerEvent& a_event)
 {
-    if (IsOperable() && view->IsRunning())
-        view->SetNormalized(Axis(), InverseLerp(0, 1 - HandleLength(), FractionAt(a_event.position) + m_grabOffset));
+    if (IsOperable() && View().IsRunning())
+        View().SetNormalized(Axis(), InverseLerp(0, 1 - HandleLength(), FractionAt(a_event.position) + m_grabOffset));
 }
 
 void Scrollbar::LateUpdate()
 {
     const int axis = Axis();
-    fader->blocksPointers = view->ShownFraction(axis) < 0.999f;
+    fader->blocksPointers = View().ShownFraction(axis) < 0.999f;
     fader->alpha = fader->blocksPointers ? 1 : 0;
 
     Vec2 low = handle->AnchorMin();
     Vec2 high = handle->AnchorMax();
-    low[axis] = Clamp01(view->NormalizedPosition()[axis]) * (1 - HandleLength());
+    low[axis] = Clamp01(View().NormalizedPosition()[axis]) * (1 - HandleLength());
     high[axis] = low[axis] + HandleLength();
     handle->SetAnchors(low, high);
 }
 
+ScrollView& Scrollbar::View() const
+{
+    return Require(GetNode().GetInParents<ScrollView>());
+}
+
 int Scrollbar::Axis() const
 {
-    return view->vertical ? kAxisY : kAxisX;
+    return View().vertical ? kAxisY : kAxisX;
 }
 
 float Scrollbar::HandleLength() const
 {
     constexpr float kShortest = 40;
-    return Clamp01(std::max(view->ShownFraction(Axis()), kShortest / GetRect().Size()[Axis()]));
+    return Clamp01(std::max(View().ShownFraction(Axis()), kShortest / GetRect().Size()[Axis()]));
 }
 
 float Scrollbar::FractionAt(Vec2 a_pixel) const

@@ -1,0 +1,103 @@
+#include "tests/engine/ui/UiTest.h"
+
+#include "engine/platform/Platform.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
+
+namespace cb {
+namespace {
+
+using testing::ElementsAre;
+using Widgets = UiTest;
+
+TEST_F(Widgets, ImagesFillClipAndFade)
+{
+    Build("{'name': 'Group', 'rect': {'size': [400, 200]}, 'ClipRect': {}, 'CanvasGroup': {}, 'children': ["
+          "{'name': 'Dial', 'rect': {'size': 400}, 'Image': {'sprite': 'Any', 'fill': 'Clockwise', 'fillAmount': "
+          "0.875}}]}");
+    Capture();
+    EXPECT_THAT(Pixel({700, 420}), Shows(kGreen));
+    EXPECT_THAT(Pixel({500, 400}), Shows(kRed));
+    EXPECT_THAT(Pixel({600, 440}), Shows(kBlack)) << "the last eighth";
+    EXPECT_THAT(Pixel({700, 480}), Shows(kBlack)) << "clipped";
+
+    Get<Image>("Dial").fill = EImageFill::FromRight;
+    Get<CanvasGroup>("Group").alpha = 0.5f;
+    Capture();
+    EXPECT_THAT(Pixel({600, 440}), Shows(kRed * 0.5f));
+    EXPECT_THAT(Pixel({470, 440}), Shows(kBlack));
+}
+
+TEST_F(Widgets, AScrollViewCoastsSpringsBackAndUncullsItsItems)
+{
+    Build("{'name': 'View', 'rect': {'h': 200}, 'HitArea': {}, 'ClipRect': {}, 'ScrollView': {'content': '$Content'},"
+          "'children': [{'name': 'Content', 'rect': {'top': 0, 'h': 'fit'}, 'Column': {}, 'children': ["
+          "{'name': 'Tall', 'rect': {'h': 900}}, {'name': 'Last', 'rect': {'h': 100}, 'HitArea': {}}]}]}");
+    ScrollView& view = Get<ScrollView>("View");
+    std::vector<bool> culls;
+    Get<Graphic>("Last").CullChanged().Connect(view, [&](bool a_culled) { culls.push_back(a_culled); });
+
+    Press({640, 400}), MoveTo({640, 300});
+    EXPECT_THAT(view.content->Y(), testing::AllOf(testing::Gt(-60), testing::Lt(-20)));
+    Step(30), Release({640, 300}), Step(60);
+    EXPECT_EQ(view.NormalizedPosition(), Vec2(0, 1));
+
+    Press({640, 300}), MoveTo({640, 320}), MoveTo({640, 340}), Release({640, 360});
+    EXPECT_NEAR(view.content->Y(), 60, 15);
+    Step(200);
+    EXPECT_GT(view.content->Y(), 200);
+    EXPECT_FALSE(view.IsMoving());
+    EXPECT_THAT(culls, ElementsAre());
+
+    Input::PostWheel({0, -20});
+    Step(60);
+    EXPECT_NEAR(view.content->Y(), 800, 0.01);
+    view.ScrollToTop();
+    Step();
+    EXPECT_THAT(culls, ElementsAre(false, true));
+
+    // Neither waits for a frame's layout, nor for the spring.
+    Get("Tall").SetHeight(1900);
+    view.ScrollToBottom();
+    EXPECT_EQ(view.content->Y(), 1800);
+    Get("Tall").SetActive(false);
+    Step();
+    EXPECT_EQ(view.content->Y(), 0);
+}
+
+TEST_F(Widgets, AnInputFieldEditsWholeCharactersComposesAndPastes)
+{
+    Build("{'name': 'Field', 'rect': {'size': [60, 40]},"
+          "'InputField': {'label': '$Label', 'marks': '$Marks', 'characterLimit': 8}, 'children': ["
+          "{'name': 'Label', 'Text': {'align': 'Left'}, 'children': [{'name': 'Marks', 'InputMarks': {}}]}]}");
+    InputField& field = Get<InputField>("Field");
+    std::vector<std::string> submitted;
+    field.submitted.Connect(field, [&](const std::string& a_text) { submitted.push_back(a_text); });
+    const auto type = [&](std::initializer_list<KeyboardEvent> a_events) {
+        std::ranges::for_each(a_events, Input::PostKeyboard);
+        Step();
+        return field.GetText();
+    };
+
+    EXPECT_EQ(type({TypedText{"unheard"}}), "");
+    Tap({640, 360});
+    EXPECT_EQ(type({TypedText{"aéb"}, KeyStroke{EKey::Left}, KeyStroke{EKey::Backspace}}), "ab");
+    EXPECT_EQ(type({Composition{"に"}, KeyStroke{EKey::Backspace}, KeyStroke{EKey::Enter}}), "ab");
+    EXPECT_EQ(Get<Text>("Label").GetText(), "aにb");
+    EXPECT_EQ(type({TypedText{"日"}, KeyStroke{.key = EKey::End, .shift = true}, KeyStroke{EKey::Delete}}), "a日");
+
+    Platform::SetClipboard("<u>\r\néééé");
+    EXPECT_EQ(type({KeyStroke{.key = LetterKey('v'), .control = true}, KeyStroke{EKey::Enter}}), "a日<u> éé");
+    EXPECT_THAT(submitted, ElementsAre("a日<u> éé"));
+    EXPECT_LT(Get("Label").X(), 0) << "the caret stays in view";
+    EXPECT_EQ(type({KeyStroke{.key = EKey::Backspace, .control = true}}), "a日<u> ");
+
+    Tap({10, 10});
+    EXPECT_EQ(type({TypedText{"x"}}), "a日<u> ");
+}
+
+} // namespace
+} // namespace cb
