@@ -150,6 +150,7 @@ void Canvas::FitScreen()
 {
     if (space != ECanvasSpace::Screen || RootOf(GetNode()) != this)
         return;
+    m_coversScreen = true;
     const Vec2 screen(Screen::Size());
     AnchoredRect& rect = AnchoredRect::Of(GetNode());
     rect.SetAnchors(Vec2(0), Vec2(0));
@@ -189,6 +190,16 @@ void Canvas::OnDisable()
 {
     Drawable::OnDisable();
     UiSystem::Current().Remove(*this);
+}
+
+// Inside another canvas it would otherwise be scaled to the screen twice.
+void Canvas::OnParentChanged()
+{
+    if (!m_coversScreen || RootOf(GetNode()) == this)
+        return;
+    m_coversScreen = false;
+    GetNode().SetUniformScale(1);
+    AnchoredRect::Of(GetNode()).FillParent();
 }
 
 } // namespace cb

@@ -43,6 +43,10 @@ protected:
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnParentChanged() override;
+
+private:
+    bool m_coversScreen = false;
 };
 
 } // namespace cb

@@ -40,6 +40,8 @@ public:
 class DragHandler {
 public:
     virtual ~DragHandler() = default;
+    // A pointer went down where this handler would take its drag, whoever takes the press.
+    virtual void OnGrab(const PointerEvent&) {}
     virtual void OnBeginDrag(const PointerEvent&) {}
     virtual void OnDrag(const PointerEvent&) {}
     virtual void OnEndDrag(const PointerEvent&) {}

@@ -84,6 +84,7 @@ void PointerRouter::Press(Pointer& a_pointer)
     event.dragged = NearestWith<DragHandler>(event.hit);
     a_pointer.clickTarget = NearestWith<ClickHandler>(event.hit);
     Send(event.pressed, &PressHandler::OnPointerDown, a_pointer);
+    Send(event.dragged, &DragHandler::OnGrab, a_pointer);
 }
 
 void PointerRouter::Move(Pointer& a_pointer)

@@ -29,6 +29,7 @@ public:
     // How much of the content the viewport shows along an axis, up to 1.
     float ShownFraction(int a_axis) const;
 
+    void OnGrab(const PointerEvent&) override { StopMovement(); }
     // A child that takes drags for itself can pass them on through these.
     void OnBeginDrag(const PointerEvent& a_event) override;
     void OnDrag(const PointerEvent& a_event) override;

@@ -33,6 +33,10 @@ TEST_F(Layouts, RectanglesFollowTheWindowTheirNodeAndANewParent)
     Step();
     EXPECT_THAT(Get("Box"), Covers(1720, 1240, 1920, 1440));
 
+    Node& panel = Add<Canvas>().GetNode();
+    panel.SetParent(canvas);
+    EXPECT_THAT(AnchoredRect::Of(panel), Covers(0, 0, 1920, 1440));
+
     // A copy that is placed while it is still hidden stays there when it is shown.
     AnchoredRect& copy = Instantiate(Get("Dot"), &Get("Box").GetNode());
     copy.GetNode().SetWorldPosition({1740, 1280});
