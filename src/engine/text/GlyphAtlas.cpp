@@ -1,5 +1,6 @@
 #include "engine/text/GlyphAtlas.h"
 
+#include "engine/base/Time.h"
 #include "engine/text/FontFace.h"
 
 #include <utility>
@@ -81,7 +82,9 @@ Vec2i GlyphAtlas::Allocate(Vec2i a_size)
 void GlyphAtlas::AddPage()
 {
     if (m_pages.size() == kMaxPages) {
-        m_retiredPages = std::exchange(m_pages, {});
+        if (std::exchange(m_retiredInFrame, Time::Frame()) != Time::Frame())
+            m_retiredPages.clear();
+        std::ranges::move(std::exchange(m_pages, {}), std::back_inserter(m_retiredPages));
         m_glyphs.clear();
     }
     m_pages.push_back(std::make_unique<Texture>(Vec2i(kPageSide)));

@@ -40,6 +40,7 @@ private:
     std::vector<std::unique_ptr<Texture>> m_pages;
     std::vector<std::unique_ptr<Texture>> m_retiredPages; // the frame under way may still use them
     std::vector<Shelf> m_shelves;                         // of the last page
+    uint64_t m_retiredInFrame = 0;
 };
 
 } // namespace cb
