@@ -1,10 +1,12 @@
 #include "app/Types.h"
 
+#include "core/CoreTypes.h"
 #include "engine/DrawingTypes.h"
 #include "engine/animation/AnimationTypes.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/ui/UiSystem.h"
+#include "story/StoryTypes.h"
 
 namespace cb {
 
@@ -15,6 +17,8 @@ void RegisterAllTypes(TypeRegistry& a_types)
     RegisterAudioTypes(a_types);
     RegisterPhysicsTypes(a_types);
     RegisterUiTypes(a_types);
+    RegisterCoreTypes(a_types);
+    RegisterStoryTypes(a_types);
 }
 
 } // namespace cb

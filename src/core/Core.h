@@ -73,7 +73,9 @@ public:
 
     ~Core() override;
 
-    // Start-up, from the choice of the language to the terms of use.
+    // Takes the root scene's screens and services, chooses the language and shows the loading screen.
+    void Attach(Root& a_root);
+    // Attaches the root, then goes on line: the version check, the content, the terms of use, and Enter.
     void Init(Root& a_root);
     // The entry sequence: creates and initialises the managers, one step a frame.
     void Enter();

@@ -1,10 +1,11 @@
 // An ordered dictionary that is stored as two parallel lists, and its conversions to and from hash maps.
 #pragma once
 
+#include "core/containers/IListExtensions.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <iterator>
 #include <optional>
 #include <ranges>
 #include <stdexcept>
@@ -14,15 +15,6 @@
 #include <vector>
 
 namespace cb {
-
-namespace IListExtensions {
-
-bool InBounds(const auto& a_list, std::integral auto a_index)
-{
-    return std::cmp_greater_equal(+a_index, 0) && std::cmp_less(+a_index, std::size(a_list));
-}
-
-} // namespace IListExtensions
 
 // A bad index or a missing key throws std::out_of_range; a duplicate key throws std::invalid_argument.
 template <class Key, class Value>

@@ -27,6 +27,8 @@ public:
         ParamTypes types; // Without them, the parameters go in as they are.
     };
 
+    static constexpr std::string_view kLanguagePreference = "Language";
+
     static LocalizationManager& Instance();
 
     // Replaces the table by one language of a JSON document, and remembers the language for the next run.

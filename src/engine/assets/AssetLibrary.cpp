@@ -40,6 +40,15 @@ void AssetLibrary::CloseDownloaded()
     std::erase_if(m_bundles, [](const auto& a_open) { return a_open->Name() != kBuiltinName; });
 }
 
+void AssetLibrary::ReleaseUnused()
+{
+    // Releasing a template can leave its pictures unused in turn.
+    for (bool released = true; std::exchange(released, false);) {
+        for (const auto& bundle : m_bundles)
+            released |= bundle->Name() != kBuiltinName && bundle->ReleaseUnused();
+    }
+}
+
 Bundle* AssetLibrary::FindBundle(std::string_view a_name) const
 {
     const auto found = std::ranges::find(m_bundles, a_name, &Bundle::Name);

@@ -24,6 +24,9 @@ public:
     // Closes every bundle but the built-in one. An asset lives on for as long as someone holds it.
     void CloseDownloaded();
 
+    // Forgets the downloaded assets that nobody holds. They are built anew when they are next asked for.
+    void ReleaseUnused();
+
     Bundle* FindBundle(std::string_view a_name) const;
     Bundle* Builtin() const { return FindBundle(kBuiltinName); }
 

@@ -94,6 +94,19 @@ std::shared_ptr<Asset> Bundle::LoadAt(size_t a_index)
     return entry.asset;
 }
 
+bool Bundle::ReleaseUnused()
+{
+    bool released = false;
+    for (Entry& entry : m_entries) {
+        if (entry.asset.use_count() == 1) {
+            entry.asset.reset();
+            released = true;
+        }
+    }
+    std::erase_if(m_pages, [](const auto& a_page) { return a_page.second.use_count() == 1; });
+    return released;
+}
+
 std::shared_ptr<Asset> Bundle::Build(const PackedAsset& a_packed)
 {
     BundleResolver resolver(*this, m_library);

@@ -1,4 +1,4 @@
-// An open bundle. Each asset is built when first asked for, and kept until the bundle closes.
+// An open bundle. Each asset is built when first asked for, and kept until it is released.
 #pragma once
 
 #include "engine/assets/BundleFormat.h"
@@ -45,6 +45,9 @@ public:
 
     // By its place in the index.
     std::shared_ptr<Asset> LoadAt(size_t a_index);
+
+    // Drops the assets and pages that only this bundle holds, and returns whether there was such an asset.
+    bool ReleaseUnused();
 
 private:
     struct Entry {

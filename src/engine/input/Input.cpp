@@ -25,13 +25,14 @@ struct State {
     std::vector<KeyboardEvent> keyboard;
     std::optional<Vec2> mouse;
     Vec2 wheel{0};
+    bool isMultiTouch = true;
 
     // Each of these gives false when the event has to wait for the next frame.
     bool operator()(const TouchChange& a_change)
     {
         const auto touch = std::ranges::find(touches, a_change.id, &Touch::id);
         if (touch == touches.end()) {
-            if (a_change.phase == ETouchPhase::Began)
+            if (a_change.phase == ETouchPhase::Began && (isMultiTouch || std::ranges::all_of(touches, &Touch::IsOver)))
                 touches.push_back({a_change.id, a_change.phase, a_change.position});
         } else if (touch->phase == ETouchPhase::Began || touch->IsOver()) {
             return false;
@@ -128,6 +129,11 @@ bool Input::KeyWentDown(EKey a_key)
 bool Input::AnythingWentDown()
 {
     return TheState().HasNewTouch() || TheState().HasStroke([](EKey) { return true; });
+}
+
+void Input::SetMultiTouch(bool a_isOn)
+{
+    TheState().isMultiTouch = a_isOn;
 }
 
 void Input::PostTouchDown(int a_id, Vec2 a_position)

@@ -55,6 +55,9 @@ public:
     // Any key or any touch.
     static bool AnythingWentDown();
 
+    // While it is off, a finger that lands beside another is ignored.
+    static void SetMultiTouch(bool a_isOn);
+
     static void PostTouchDown(int a_id, Vec2 a_position);
     // With kMouseId and no button held, this is the mouse hovering.
     static void PostTouchMove(int a_id, Vec2 a_position);

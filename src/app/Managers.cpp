@@ -1,0 +1,38 @@
+#include "app/Managers.h"
+
+#include "core/CoreTypes.h"
+#include "core/EventManager.h"
+#include "core/ManagerTable.h"
+#include "gamelink/EncryptionManager.h"
+#include "gamelink/PacketManager.h"
+#include "gamelink/ServerManager.h"
+
+namespace cb {
+namespace {
+
+std::unique_ptr<ServerManager> MakeServerManager(Core& a_core)
+{
+    auto servers = std::make_unique<ServerManager>();
+    servers->OnServerStatusChanged.Connect(a_core,
+                                           [&a_core] { a_core.eventManager->FireEvent("RefreshVersionPanel"); });
+    return servers;
+}
+
+std::unique_ptr<PacketManager> MakePacketManager(Core& a_core)
+{
+    return std::make_unique<PacketManager>(*a_core.serverManager);
+}
+
+} // namespace
+
+// The order of these lines does not matter: EManager gives that of the entry sequence.
+void AddManagers(ManagerTable& a_managers)
+{
+    AddCoreManagers(a_managers);
+
+    a_managers.Add(EManager::Server, &Core::serverManager, MakeServerManager);
+    a_managers.Add(EManager::Packet, &Core::packetManager, MakePacketManager);
+    a_managers.Add(EManager::Encryption, &Core::encryptionManager);
+}
+
+} // namespace cb

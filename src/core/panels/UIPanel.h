@@ -1,0 +1,58 @@
+// The base of every screen. A panel is loaded, shown, hidden and found by name through the UIManager.
+#pragma once
+
+#include "engine/scene/Node.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace cb {
+
+class AbstractAnimUI;
+
+// A screen's Describe starts with a_type.Base<UIPanel>(), and its hooks call the base's.
+class UIPanel : public Component {
+public:
+    static void Describe(Type<UIPanel>& a_type);
+
+    // The name of its class.
+    const std::string& UIPanelName() const;
+
+    virtual void OnLoad();
+    virtual void OnUnload() {}
+    virtual void OnDisplay();
+    virtual void OnHide();
+    virtual void ResetPanel() {}
+    virtual void FireEvent(std::string_view a_event);
+    virtual void DisplayAdminObjs(bool a_value);
+    // Plays an entry of the sound bank as an interface sound.
+    virtual void PlayFxSound(std::string_view a_name);
+
+    // The first of each pair runs when the panel is shown, the second when it is hidden.
+    virtual void RegisterEvents() {}
+    virtual void UnregisterEvents() {}
+    virtual void InputRegister() {}
+    virtual void InputUnregister() {}
+
+    // Makes the node active exactly when the panel is shown.
+    void RefreshSetActive();
+    // Hides this panel; for a close button.
+    void HideSelf();
+
+    bool isPermanent = false; // Shown as soon as it exists, and never unloaded.
+    std::vector<Ref<Node>> adminObjs;
+    bool isDisplay = false;
+    Ref<AbstractAnimUI> animUI;
+    bool useAnimUI = true;
+
+protected:
+    // Hides the panel, moves it under the root's panels and hands its TutoRef to the manager.
+    void OnCreate() override;
+
+private:
+    bool IsAnimated() const { return animUI && useAnimUI; }
+    void RegisterTutoRef();
+};
+
+} // namespace cb

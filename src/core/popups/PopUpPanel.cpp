@@ -1,0 +1,128 @@
+#include "core/popups/PopUpPanel.h"
+
+#include "core/audio/AudioManager.h"
+#include "core/localization/LocalizedText.h"
+#include "engine/scene/Type.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace cb {
+namespace {
+
+// The loading pop-up's canvas lies between the two.
+constexpr int kOrderUnderLoading = 10000;
+constexpr int kOrderOverLoading = 10002;
+
+constexpr float kButtonX = 130;
+constexpr float kBottomWithButtons = 90;
+constexpr float kBottomWithoutButtons = 25;
+constexpr float kLeftWithIcon = 155;
+
+// What the title's ribbon and a pair of buttons need.
+constexpr float kMinWidth = 560;
+constexpr float kMinMessageHeight = 64;
+
+} // namespace
+
+void PopUpPanel::Describe(Type<PopUpPanel>& a_type)
+{
+    a_type.Field("popupCanvas", &PopUpPanel::popupCanvas);
+    a_type.Field("popupContainer", &PopUpPanel::popupContainer);
+    a_type.Field("popupTrsf", &PopUpPanel::popupTrsf);
+    a_type.Field("messageContainerTrsf", &PopUpPanel::messageContainerTrsf);
+    a_type.Field("title", &PopUpPanel::title);
+    a_type.Field("message", &PopUpPanel::message);
+    a_type.Field("icon", &PopUpPanel::icon);
+    a_type.Required("netErrorIcon", &PopUpPanel::netErrorIcon);
+    a_type.Field("buttons", &PopUpPanel::buttons);
+    a_type.Field("validButtonTrsf", &PopUpPanel::validButtonTrsf);
+    a_type.Field("validButtonText", &PopUpPanel::validButtonText);
+    a_type.Field("cancelButtonTrsf", &PopUpPanel::cancelButtonTrsf);
+    a_type.Field("cancelButtonText", &PopUpPanel::cancelButtonText);
+    a_type.Field("loadingPopupContainer", &PopUpPanel::loadingPopupContainer);
+    a_type.Field("loadingText", &PopUpPanel::loadingText);
+    a_type.Field("loadingValueText", &PopUpPanel::loadingValueText);
+    a_type.Field("networkErrorContainer", &PopUpPanel::networkErrorContainer);
+    a_type.Action("PopupAction", &PopUpPanel::PopupAction);
+    a_type.Action("PlaySoundFx", &PopUpPanel::PlaySoundFx);
+}
+
+void PopUpPanel::DisplayPopup(std::string_view a_titleKey, std::string_view a_msgKey, LocParams a_msgParams,
+                              int a_width, int a_height, EIcon a_icon, std::string_view a_validKey,
+                              std::string_view a_cancelKey)
+{
+    popupContainer->SetActive(true);
+    title->SetKey(a_titleKey);
+    LayOutButtons(a_validKey, a_cancelKey);
+
+    const bool hasIcon = a_icon != EIcon::None;
+    icon->SetActive(hasIcon);
+    icon->sprite = a_icon == EIcon::NetError ? netErrorIcon : nullptr;
+
+    message->SetKey(a_msgKey, std::move(a_msgParams));
+    AnchoredRect& messageRect = message->TextComponent().GetRect();
+    messageRect.SetOffsetMin({hasIcon ? kLeftWithIcon : 0, messageRect.OffsetMin().y});
+    FitFrame(a_width, a_height);
+}
+
+void PopUpPanel::LayOutButtons(std::string_view a_validKey, std::string_view a_cancelKey)
+{
+    const bool hasValid = !a_validKey.empty();
+    const bool hasCancel = !a_cancelKey.empty();
+    buttons->SetActive(hasValid || hasCancel);
+    validButtonTrsf->SetActive(hasValid);
+    validButtonTrsf->SetX(hasCancel ? -kButtonX : 0);
+    validButtonText->SetKey(a_validKey);
+    cancelButtonTrsf->SetActive(hasCancel);
+    cancelButtonTrsf->SetX(hasValid ? kButtonX : 0);
+    cancelButtonText->SetKey(a_cancelKey);
+
+    const float bottom = hasValid || hasCancel ? kBottomWithButtons : kBottomWithoutButtons;
+    messageContainerTrsf->SetOffsetMin({messageContainerTrsf->OffsetMin().x, bottom});
+}
+
+void PopUpPanel::FitFrame(int a_width, int a_height)
+{
+    popupTrsf->SetSize({std::max<float>(a_width, kMinWidth), a_height});
+    const Text& text = message->TextComponent();
+    const float needed = std::max(text.PreferredHeight(), kMinMessageHeight);
+    popupTrsf->SetHeight(a_height + std::max(needed - text.GetRect().Height(), 0.0f));
+}
+
+void PopUpPanel::PopupAction(EResponse a_response)
+{
+    popupContainer->SetActive(false);
+    OnPopupResponse.CallOnce(a_response);
+}
+
+void PopUpPanel::SetCustomPopupIcon(std::shared_ptr<const Sprite> a_icon)
+{
+    icon->sprite = std::move(a_icon);
+}
+
+void PopUpPanel::DisplayLoadingPopup(bool a_value, std::string_view a_msgKey, bool a_displayLoadingValue,
+                                     bool a_behindPopup)
+{
+    popupCanvas->sortingOrder = a_behindPopup ? kOrderOverLoading : kOrderUnderLoading;
+    loadingText->SetKey(a_msgKey);
+    loadingValueText->SetActive(a_displayLoadingValue);
+    loadingPopupContainer->SetActive(a_value);
+}
+
+void PopUpPanel::SetLoadingValue(std::string a_text)
+{
+    loadingValueText->SetText(a_text);
+}
+
+void PopUpPanel::DisplayNetworkError(bool a_value)
+{
+    networkErrorContainer->SetActive(a_value);
+}
+
+void PopUpPanel::PlaySoundFx(std::string_view a_name)
+{
+    PlayUiSound(a_name);
+}
+
+} // namespace cb

@@ -1,0 +1,14 @@
+// An image with a switch that turns it grey.
+#pragma once
+
+#include "engine/ui/Image.h"
+
+namespace cb {
+
+class ImageExtend : public Image {
+public:
+    // (1, 0) is grey and (0, 0) is in full colour.
+    void SetUv1Data(Vec2 a_data) { saturation = 1 - Clamp01(a_data.x); }
+};
+
+} // namespace cb
