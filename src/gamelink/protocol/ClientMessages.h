@@ -84,7 +84,7 @@ struct cts_ClickEntity : ClientToServerInfo {
 struct cts_PlayerOption : ClientToServerInfo {
     static constexpr uint8_t kOpcode = 23;
     uint8_t enable = 0;
-    uint8_t optionIndex = 0; // an EPlayerOption bit
+    uint8_t optionIndex = 0; // the position of an EPlayerOption bit: 0 steering, 1 paths
     void Fields(auto& a_wire) { a_wire(enable, optionIndex); }
 };
 

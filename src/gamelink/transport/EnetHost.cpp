@@ -37,6 +37,8 @@ struct SocketHook {
         DatagramBuffer received;
         DatagramBuffer buffer;
         Endpoint from;
+        if (host->m_isListening)
+            host->NameCallers();
         // ENet stops at the first empty answer, so dropped datagrams are passed over here; but not without end.
         for (int attempt = 0; attempt < 256; ++attempt) {
             const auto datagram = host->m_socket.Receive(received, from);
@@ -82,7 +84,9 @@ PeerId EnetHost::Connect(const Endpoint& a_remote, uint32_t a_channelCount, uint
 {
     const ENetAddress address{AliasOf(a_remote), a_remote.port};
     const ENetPeer* peer = enet_host_connect(m_host.get(), &address, a_channelCount, a_data);
-    return peer ? IdOf(peer) = NewId() : PeerId::None;
+    if (!peer)
+        return PeerId::None;
+    return IdOf(peer) = NewId();
 }
 
 void EnetHost::Disconnect(PeerId a_peer, uint32_t a_data)
@@ -116,8 +120,6 @@ std::vector<EnetEvent> EnetHost::Service()
     while (enet_host_service(m_host.get(), &event, 0) > 0) {
         PeerId& id = IdOf(event.peer);
         if (event.type == ENET_EVENT_TYPE_CONNECT) {
-            if (id == PeerId::None)
-                id = NewId();
             events.push_back({EnetEvent::EType::Connect, id, event.data});
         } else if (event.type == ENET_EVENT_TYPE_DISCONNECT) {
             events.push_back({EnetEvent::EType::Disconnect, id, event.data});
@@ -165,6 +167,17 @@ ENetPeer* EnetHost::FindPeer(PeerId a_peer) const
 PeerId& EnetHost::IdOf(const ENetPeer* a_peer)
 {
     return m_peerIds.at(static_cast<size_t>(a_peer - m_host->peers));
+}
+
+// A filter must tell connections apart during their handshake, when ENet has not announced them yet.
+void EnetHost::NameCallers()
+{
+    for (size_t slot = 0; slot < m_peerIds.size(); ++slot) {
+        if (m_host->peers[slot].state == ENET_PEER_STATE_DISCONNECTED)
+            m_peerIds[slot] = PeerId::None;
+        else if (m_peerIds[slot] == PeerId::None)
+            m_peerIds[slot] = NewId();
+    }
 }
 
 PeerId EnetHost::PeerAt(const Endpoint& a_endpoint) const

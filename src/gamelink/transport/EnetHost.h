@@ -79,6 +79,7 @@ private:
     _ENetPeer* FindPeer(PeerId a_peer) const;
     PeerId& IdOf(const _ENetPeer* a_peer);
     PeerId NewId() { return static_cast<PeerId>(++m_lastPeerId); }
+    void NameCallers();
     PeerId PeerAt(const Endpoint& a_endpoint) const;
     uint32_t AliasOf(const Endpoint& a_endpoint);
     const Endpoint& EndpointOf(uint32_t a_alias) const { return m_endpoints.at(a_alias - 1); }

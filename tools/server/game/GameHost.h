@@ -59,7 +59,9 @@ public:
     Value Control(const std::string& a_command, const std::string& a_guid, const Value& a_arguments);
 
 private:
+    // Null for one that is over.
     HostedMatch* FindMatch(MatchId a_match) const;
+    void LeaveOtherMatches(const std::string& a_guid, MatchId a_kept);
 
     std::unique_ptr<BattleData> m_data;
     std::unique_ptr<MatchOverrides> m_overrides;
