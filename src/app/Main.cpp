@@ -1,7 +1,6 @@
 #include "app/Game.h"
 #include "app/Settings.h"
 #include "engine/base/Clock.h"
-#include "engine/base/Format.h"
 
 #include <CLI/CLI.hpp>
 
@@ -10,18 +9,6 @@
 namespace {
 
 using namespace cb;
-
-Vec2i ParseSize(std::string_view a_text)
-{
-    constexpr int kSmallest = 240;
-    constexpr int kLargest = 8192;
-    const size_t cross = a_text.find('x');
-    const Vec2i size(ParseInteger<int>(a_text.substr(0, cross)).value_or(0),
-                     ParseInteger<int>(a_text.substr(cross + 1)).value_or(0));
-    if (cross == std::string_view::npos || size != glm::clamp(size, kSmallest, kLargest))
-        throw std::invalid_argument(Format("--size: expected WxH, each from {0} to {1}", kSmallest, kLargest));
-    return size;
-}
 
 int Run(int a_count, char** a_arguments)
 {
@@ -40,7 +27,7 @@ int Run(int a_count, char** a_arguments)
     } catch (const CLI::Success& request) {
         return options.exit(request);
     }
-    window.size = ParseSize(size);
+    window.size = ParseWindowSize(size);
 
     const SystemClock clock;
     Game game(clock, settingsFile.empty() ? Config() : ReadSettings(settingsFile),

@@ -98,4 +98,16 @@ Config ReadSettings(const std::filesystem::path& a_file)
     }
 }
 
+Vec2i ParseWindowSize(std::string_view a_text)
+{
+    constexpr int kSmallest = 240;
+    constexpr int kLargest = 8192;
+    const size_t cross = a_text.find('x');
+    const Vec2i size(ParseInteger<int>(a_text.substr(0, cross)).value_or(0),
+                     ParseInteger<int>(a_text.substr(cross + 1)).value_or(0));
+    if (cross == std::string_view::npos || size != glm::clamp(size, kSmallest, kLargest))
+        throw std::invalid_argument(Format("a size is WxH, each from {0} to {1}", kSmallest, kLargest));
+    return size;
+}
+
 } // namespace cb

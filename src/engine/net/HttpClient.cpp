@@ -35,10 +35,13 @@ public:
 
     void SetMaxConnectionsPerHost(long a_count) { m_maxConnectionsPerHost = a_count; }
 
+    bool IsIdle() const { return m_unfinished == 0; }
+
     std::shared_ptr<HttpExchange> Start(HttpRequest a_request)
     {
         auto transfer = std::make_unique<HttpTransfer>(std::move(a_request), m_caFile);
         auto exchange = transfer->Exchange();
+        ++m_unfinished;
         {
             const std::scoped_lock lock(m_mutex);
             m_arrivals.push_back(std::move(transfer));
@@ -77,6 +80,8 @@ private:
             CURL* handle = transfer->Handle();
             if (curl_multi_add_handle(m_multi.get(), handle) == CURLM_OK)
                 m_running[handle] = std::move(transfer);
+            else
+                --m_unfinished;
         }
     }
 
@@ -88,12 +93,14 @@ private:
             m_running.at(handle)->Finish(message->data.result);
             curl_multi_remove_handle(m_multi.get(), handle);
             m_running.erase(handle);
+            --m_unfinished;
         }
     }
 
     const std::string m_caFile;
     const std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> m_multi{CreateMulti(), curl_multi_cleanup};
     std::atomic<long> m_maxConnectionsPerHost = 0;
+    std::atomic<int> m_unfinished = 0;
     std::atomic<bool> m_stopping = false;
     std::mutex m_mutex;
     std::vector<std::unique_ptr<HttpTransfer>> m_arrivals;    // under m_mutex
@@ -108,6 +115,11 @@ HttpClient::~HttpClient() = default;
 void HttpClient::SetMaxConnectionsPerHost(int a_count)
 {
     m_worker->SetMaxConnectionsPerHost(a_count);
+}
+
+bool HttpClient::IsIdle() const
+{
+    return m_worker->IsIdle();
 }
 
 std::shared_ptr<HttpExchange> HttpClient::Send(HttpRequest a_request)

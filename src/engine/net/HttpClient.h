@@ -22,6 +22,9 @@ public:
     // Returns at once. The request is carried through even if the exchange is dropped.
     std::shared_ptr<HttpExchange> Send(HttpRequest a_request);
 
+    // Whether no exchange is under way.
+    bool IsIdle() const;
+
 private:
     class Worker;
     std::unique_ptr<Worker> m_worker;

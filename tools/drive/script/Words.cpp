@@ -86,6 +86,13 @@ double Words::TakeNumber(std::string_view a_what)
     return *ParseNumber(m_words[m_next++]);
 }
 
+std::vector<std::string> Words::TakeRest()
+{
+    std::vector<std::string> rest = Rest();
+    m_next = m_words.size();
+    return rest;
+}
+
 bool Words::TakeIf(std::string_view a_word)
 {
     const bool isNext = !IsEmpty() && m_words[m_next] == a_word;

@@ -32,6 +32,7 @@ public:
     // a_what names the word in the complaint when it is missing.
     std::string Take(std::string_view a_what);
     double TakeNumber(std::string_view a_what);
+    std::vector<std::string> TakeRest();
     bool TakeIf(std::string_view a_word);
     // Cuts off and returns what follows a word; nothing when the word is not there.
     std::optional<Words> SplitAt(std::string_view a_word);

@@ -4,6 +4,8 @@
 #include "tools/pack/sounds/Notes.h"
 #include "tools/pack/sounds/Sox.h"
 
+#include <utility>
+
 namespace cb::pack {
 
 namespace {

@@ -4,6 +4,8 @@
 #include "tools/pack/templates/Merge.h"
 #include "tools/pack/templates/Parameters.h"
 
+#include <utility>
+
 namespace cb::pack {
 
 namespace fs = std::filesystem;

@@ -2,6 +2,8 @@
 
 #include "engine/base/Json.h"
 
+#include <utility>
+
 namespace cb::pack {
 
 namespace {

@@ -1,0 +1,274 @@
+#include "tools/drive/Journey.h"
+
+#include "app/Settings.h"
+#include "engine/base/Json.h"
+#include "tools/drive/script/Comparison.h"
+
+#include <fstream>
+
+namespace cb::drive {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr size_t kMaxIncludeDepth = 16;
+
+std::string AddressIn(const Value& a_settings)
+{
+    return a_settings.IsNull() ? "" : ParseSettings(WriteJson(a_settings)).prod.api;
+}
+
+// Beside the including script or in a folder above it.
+fs::path FindFragment(const std::string& a_name, const fs::path& a_includer)
+{
+    for (fs::path folder = fs::absolute(a_includer).parent_path();; folder = folder.parent_path()) {
+        for (const fs::path& file : {folder / (a_name + ".steps"), folder / "steps" / (a_name + ".steps")}) {
+            if (fs::exists(file))
+                return fs::proximate(file);
+        }
+        if (folder == folder.root_path())
+            throw StepFailure("there is no " + a_name + ".steps");
+    }
+}
+
+} // namespace
+
+Journey::Journey(JourneyOptions a_options)
+    : m_options(std::move(a_options)),
+      m_server(AddressIn(m_options.settings),
+               (m_options.dataFolder.empty() ? m_temporary.Path() : m_options.dataFolder) / "server"),
+      m_terms{.timeout = m_options.timeout}
+{}
+
+void Journey::Run(std::istream& a_script, const fs::path& a_file)
+{
+    RunScript(a_script, a_file);
+    try {
+        for (auto& [name, client] : m_clients)
+            QuitClient(client);
+    } catch (const StepFailure& failure) {
+        throw StepFailure(fmt::format("{}: at its end\n  {}", a_file.string(), failure.what()));
+    }
+}
+
+void Journey::RunScript(std::istream& a_script, const fs::path& a_file)
+{
+    m_openScripts.push_back(a_file);
+    int number = 0;
+    for (std::string line; std::getline(a_script, line);) {
+        ++number;
+        try {
+            if (Words words = Words::Split(line, m_variables); !words.IsEmpty())
+                RunLine(words);
+        } catch (const std::exception& error) {
+            throw StepFailure(fmt::format("{}:{}: {}\n  {}", a_file.string(), number, line, error.what()));
+        }
+    }
+    m_openScripts.pop_back();
+}
+
+void Journey::RunLine(Words& a_words)
+{
+    static const std::map<std::string, void (Journey::*)(Words&)> kCommands{
+        {"include", &Journey::Include},     {"repeat", &Journey::Repeat},   {"set", &Journey::Set},
+        {"read", &Journey::Read},           {"print", &Journey::Print},     {"timeout", &Journey::Timeout},
+        {"allow", &Journey::Allow},         {"server", &Journey::Server},   {"check", &Journey::Check},
+        {"client", &Journey::SelectClient}, {"device", &Journey::Device},   {"setting", &Journey::Setting},
+        {"pref", &Journey::Preference},     {"scene", &Journey::Scene},     {"start", &Journey::Start},
+        {"quit", &Journey::Quit},           {"restart", &Journey::Restart},
+    };
+    for (const auto& [name, command] : kCommands) {
+        if (a_words.TakeIf(name)) {
+            (this->*command)(a_words);
+            return a_words.ExpectEnd();
+        }
+    }
+    AskClient(a_words);
+}
+
+void Journey::Include(Words& a_words)
+{
+    if (m_openScripts.size() > kMaxIncludeDepth)
+        throw StepFailure("the scripts include each other in a circle");
+    const fs::path file = FindFragment(a_words.Take("the fragment's name"), m_openScripts.back());
+    while (!a_words.IsEmpty()) {
+        const std::string word = a_words.Take("");
+        const size_t equals = word.find('=');
+        if (equals == word.npos)
+            throw StepFailure("'" + word + "' is not name=value");
+        m_variables[word.substr(0, equals)] = word.substr(equals + 1);
+    }
+    std::ifstream script(file);
+    RunScript(script, file);
+}
+
+void Journey::Repeat(Words& a_words)
+{
+    const double times = a_words.TakeNumber("the times");
+    const Words command(a_words.TakeRest());
+    for (int turn = 0; turn < times; ++turn) {
+        Words words = command;
+        RunLine(words);
+    }
+}
+
+void Journey::Set(Words& a_words)
+{
+    std::string& variable = m_variables[a_words.Take("the variable's name")];
+    if (a_words.Rest().size() < 2) {
+        variable = a_words.Take("the value");
+        return;
+    }
+    double sum = a_words.TakeNumber("the first term");
+    while (!a_words.IsEmpty()) {
+        const bool subtracts = a_words.TakeIf("-");
+        if (!subtracts && !a_words.TakeIf("+"))
+            throw StepFailure("terms are joined by + or -");
+        sum += (subtracts ? -1 : 1) * a_words.TakeNumber("a term");
+    }
+    variable = fmt::to_string(sum);
+}
+
+void Journey::Read(Words& a_words)
+{
+    const std::string name = a_words.Take("the variable's name");
+    if (a_words.TakeIf("server")) {
+        m_variables[name] = m_server.Read(a_words);
+        return;
+    }
+    std::vector<std::string> words = a_words.TakeRest();
+    words.insert(words.begin(), "read");
+    Words request(std::move(words));
+    m_variables[name] = AskClient(request);
+}
+
+void Journey::Print(Words& a_words)
+{
+    fmt::print("{}\n", fmt::join(a_words.TakeRest(), " "));
+}
+
+void Journey::Timeout(Words& a_words)
+{
+    m_terms.timeout = a_words.TakeNumber("the seconds");
+}
+
+void Journey::Allow(Words& a_words)
+{
+    m_terms.allowed.push_back(a_words.Take("a part of the complaint"));
+}
+
+void Journey::Server(Words& a_words)
+{
+    m_server.Command(a_words);
+}
+
+void Journey::Check(Words& a_words)
+{
+    m_server.Check(a_words, m_terms.timeout);
+}
+
+void Journey::SelectClient(Words& a_words)
+{
+    m_present = a_words.Take("the client's name");
+}
+
+Journey::Client& Journey::ClientNamed(const std::string& a_name)
+{
+    const auto [entry, isNew] = m_clients.try_emplace(a_name);
+    if (isNew) {
+        // The first client has the data folder itself, as the game would.
+        const fs::path folder = m_options.dataFolder.empty() ? m_temporary.Path() : m_options.dataFolder;
+        entry->second.setup = {.name = a_name,
+                               .dataFolder = m_clients.size() == 1 ? folder : folder / ("client-" + a_name),
+                               .shotsFolder = m_options.shotsFolder,
+                               .width = m_options.size.x,
+                               .height = m_options.size.y,
+                               .settings = m_options.settings};
+    }
+    return entry->second;
+}
+
+ClientSetup& Journey::SetupToChange()
+{
+    Client& client = ClientNamed(m_present);
+    if (client.process)
+        throw StepFailure("the client is running; this goes before its start, or after 'quit'");
+    return client.setup;
+}
+
+void Journey::Device(Words& a_words)
+{
+    SetupToChange().deviceLanguage = a_words.Take("the device's language");
+}
+
+void Journey::Setting(Words& a_words)
+{
+    const std::string key = a_words.Take("the setting's key");
+    Value& settings = SetupToChange().settings;
+    settings.Set(key, FromText(a_words.Take("the value")));
+    ParseSettings(WriteJson(settings));
+}
+
+void Journey::Preference(Words& a_words)
+{
+    const std::string key = a_words.Take("the preference's key");
+    const std::string value = a_words.Take("the value");
+    SetupToChange().preferences.Set(key, ParseNumber(value) ? FromText(value) : Value(value));
+}
+
+void Journey::Scene(Words& a_words)
+{
+    SetupToChange().scene = a_words.Take("the template's name");
+}
+
+void Journey::Start(Words&)
+{
+    Running();
+}
+
+void Journey::Quit(Words&)
+{
+    QuitClient(ClientNamed(m_present));
+}
+
+void Journey::Restart(Words& a_words)
+{
+    Quit(a_words);
+    Running();
+}
+
+ClientProcess& Journey::Running()
+{
+    Client& client = ClientNamed(m_present);
+    if (client.process)
+        return *client.process;
+
+    Value& settings = client.setup.settings;
+    if (m_options.settings.IsNull() && client.setup.scene.empty()) {
+        const Value hosts = Value::MakeObject({{"api", m_server.Address()}, {"content", m_server.Address()}});
+        for (const auto& [key, value] :
+             Value::Members{{"prod", hosts}, {"preprod", hosts}, {"deviceServices", "sandbox"}}) {
+            if (!settings.Has(key))
+                settings.Set(key, value);
+        }
+    }
+    client.process = std::make_unique<ClientProcess>(client.setup);
+    client.setup.preferences = {}; // a restart finds what the game has made of them
+    return *client.process;
+}
+
+void Journey::QuitClient(Client& a_client)
+{
+    if (const std::unique_ptr<ClientProcess> process = std::move(a_client.process))
+        process->Quit(m_terms);
+}
+
+std::string Journey::AskClient(Words& a_words)
+{
+    Request request = m_terms;
+    request.words = a_words.TakeRest();
+    return Running().Ask(request);
+}
+
+} // namespace cb::drive
