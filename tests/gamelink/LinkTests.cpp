@@ -1,0 +1,181 @@
+#include "tests/gamelink/LinkFixture.h"
+
+#include <sodium.h>
+
+#include <numeric>
+
+namespace cb {
+namespace {
+
+// By the library itself, not by the code under test.
+std::optional<std::vector<uint8_t>> Open(const std::vector<uint8_t>& a_datagram, const DatagramKey& a_key)
+{
+    if (a_datagram.size() < 24)
+        return std::nullopt;
+    uint8_t nonce[12]{};
+    std::copy_n(a_datagram.begin(), 8, nonce + 4);
+    std::vector<uint8_t> plain(a_datagram.size());
+    unsigned long long size = 0;
+    if (crypto_aead_chacha20poly1305_ietf_decrypt(plain.data(), &size, nullptr, &a_datagram[8], a_datagram.size() - 8,
+                                                  nullptr, 0, nonce, a_key.data()) != 0)
+        return std::nullopt;
+    EXPECT_EQ(size + 24, a_datagram.size());
+    plain.resize(size);
+    return plain;
+}
+
+std::vector<uint64_t> SequencesUnder(const DatagramKey& a_key, const std::vector<std::vector<uint8_t>>& a_datagrams)
+{
+    std::vector<uint64_t> sequences;
+    for (const auto& datagram : a_datagrams) {
+        if (Open(datagram, a_key))
+            sequences.push_back(std::accumulate(&datagram[0], &datagram[8], uint64_t{0},
+                                                [](uint64_t a_high, uint8_t a_low) { return a_high << 8 | a_low; }));
+    }
+    return sequences;
+}
+
+bool CountsFromZero(const std::vector<uint64_t>& a_sequences)
+{
+    return !a_sequences.empty() &&
+           std::ranges::equal(a_sequences, std::views::iota(uint64_t{0}, uint64_t{a_sequences.size()}));
+}
+
+TEST_F(Link, StartsPlainThenEncryptsAndNeverRepeatsASequenceNumber)
+{
+    const GameToken token = gate->Token();
+    size_t plainCount = 0;
+    for (int connection = 0; connection < 2; ++connection) {
+        const size_t first = fromClient.size();
+        ASSERT_TRUE(Join());
+        EXPECT_FALSE(RequestConnection());
+        servers.RequestDisconnection(EServerType::Game);
+        ASSERT_TRUE(RunUntil([&] { return gateEvents.back().type == server::Gate::Event::EType::Left; }));
+        ASSERT_TRUE(RunUntil(EConnectionStatus::Null));
+
+        // Only requests to connect are plain; their ENet header names no peer.
+        EXPECT_FALSE(Open(fromClient.at(first), token.ctsKey));
+        for (size_t i = first; !Open(fromClient.at(i), token.ctsKey); ++i, ++plainCount)
+            EXPECT_EQ((fromClient[i][0] << 8 | fromClient[i][1]) & 0xfff, 0xfff);
+    }
+
+    const std::vector<uint64_t> sequences = SequencesUnder(token.ctsKey, fromClient);
+    EXPECT_TRUE(CountsFromZero(sequences));
+    EXPECT_EQ(sequences.size() + plainCount, fromClient.size());
+    EXPECT_EQ(SequencesUnder(token.stcKey, fromServer).size(), fromServer.size());
+
+    gate.emplace(server::ETokenKind::Player);
+    ASSERT_TRUE(Join());
+    EXPECT_TRUE(CountsFromZero(SequencesUnder(gate->Token().ctsKey, fromClient)));
+}
+
+TEST_F(Link, AFlippedByteChangesNothing)
+{
+    tamperWithServer = true;
+    RequestConnection();
+    ASSERT_TRUE(RunUntil([&] { return fromClient.size() >= 2 && !fromServer.empty(); }));
+    EXPECT_EQ(servers.GetServerStatus(EServerType::Game), EConnectionStatus::Connecting);
+    EXPECT_TRUE(SequencesUnder(gate->Token().ctsKey, fromClient).empty());
+
+    tamperWithServer = false;
+    ASSERT_TRUE(RunUntil(EConnectionStatus::Connected));
+    ASSERT_TRUE(Authenticate());
+
+    int versions = 0;
+    packets.SetHandler<stc_Version>([&](const stc_Version& a_message) { versions += a_message.version == "x"; });
+    tamperWithServer = true;
+    gate->Send(stc_Version{.version = "x"});
+    const size_t sent = fromServer.size();
+    ASSERT_TRUE(RunUntil([&] { return fromServer.size() >= sent + 2; }));
+    EXPECT_EQ(versions, 0);
+    tamperWithServer = false;
+    EXPECT_TRUE(RunUntil([&] { return versions == 1; }));
+}
+
+TEST_F(Link, TheServerTakesNoPlainDatagramOnceAConnectionIsEncrypted)
+{
+    ASSERT_TRUE(Join());
+
+    // The client's farewell, caught on its way and sent on without its protection.
+    servers.Exit();
+    std::array<uint8_t, 4096> buffer;
+    Endpoint from;
+    Datagram farewell;
+    while (const auto bytes = relay.Receive(buffer, from)) {
+        if (from == client)
+            farewell.assign(bytes->begin(), bytes->end());
+    }
+    const Endpoint server = Endpoint::Resolve("127.0.0.1", gate->Token().serverPort).value();
+    relay.Send(server, Open(farewell, gate->Token().ctsKey).value());
+    EXPECT_TRUE(gate->Poll(0).empty());
+
+    relay.Send(server, farewell);
+    EXPECT_EQ(gate->Poll(0).size(), 1u);
+}
+
+TEST_F(Link, OnlyTheRightTokenOfTheRightKindAuthenticates)
+{
+    RequestConnection();
+    ASSERT_TRUE(RunUntil(EConnectionStatus::Connected));
+
+    auto forged = gate->Token().MakeAuthMessage<cts_AuthWithGameToken>();
+    forged.tokenPrivateData.back() ^= 1;
+    EXPECT_FALSE(Authenticate(forged));
+    EXPECT_FALSE(Authenticate(gate->Token().MakeAuthMessage<cts_AuthWithSpectatorToken>()));
+    packets.SendClientToServerInfo(EServerType::Game, cts_Ready{});
+    EXPECT_FALSE(Authenticate(gate->Token().MakeAuthMessage<cts_AuthWithAdminToken>()));
+    EXPECT_TRUE(gateEvents.empty());
+
+    EXPECT_TRUE(Authenticate());
+}
+
+TEST_F(Link, SynchronisesPingsAndHearsOfACut)
+{
+    ASSERT_TRUE(Join());
+    int finished = 0;
+    servers.OnFinishSyncAction.Connect(packets, [&] { ++finished; });
+    servers.StartSyncServer(EServerType::Game);
+    servers.StartSyncServer(EServerType::Game);
+    ASSERT_TRUE(RunUntil([&] { return finished > 0; }));
+    EXPECT_NEAR(servers.ServerTime(), kServerTime, 2000);
+
+    const auto record = servers.GetServerObject(EServerType::Game);
+    ASSERT_TRUE(RunUntil([&] { return record->ManagePing(), record->PingPongDelta() >= 0; }));
+
+    int disconnections = 0;
+    servers.OnServerDisconnectedAction.Connect(packets, [&] { ++disconnections; });
+    gate->Cut();
+    ASSERT_TRUE(RunUntil(EConnectionStatus::Null));
+    EXPECT_FALSE(record->IsAuth());
+    EXPECT_EQ(std::pair(finished, disconnections), std::pair(1, 1));
+}
+
+TEST_F(Link, StaleEventsLeaveANewerConnectionAlone)
+{
+    // The main thread looks away while the first connection is cut, given up, and replaced.
+    ASSERT_TRUE(Join());
+    gate->Cut();
+    Relay();
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    servers.RequestDisconnection(EServerType::Game);
+    while (!RequestConnection())
+        std::this_thread::yield();
+
+    EXPECT_TRUE(RunUntil(EConnectionStatus::Connected));
+}
+
+TEST_F(Link, ATokenForTheIPv6LoopbackConnects)
+{
+    try {
+        gate.emplace(server::ETokenKind::Player, "::1");
+    } catch (const std::system_error&) {
+        GTEST_SKIP() << "This machine has no IPv6 loopback";
+    }
+    const GameToken token = GameToken::Parse(gate->Token().ToText()).value();
+    RequestConnection(token.serverAdress, token.serverPort);
+    ASSERT_TRUE(RunUntil(EConnectionStatus::Connected));
+    EXPECT_TRUE(Authenticate());
+}
+
+} // namespace
+} // namespace cb
