@@ -5,6 +5,7 @@
 #include "engine/scene/Stage.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Control.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 
@@ -74,7 +75,9 @@ bool IsInView(const Node& a_node)
 std::optional<std::string> OwnText(const Node& a_node)
 {
     const Text* text = ShownTextOf(a_node);
-    return text ? std::optional(PlainText(text->GetText())) : std::nullopt;
+    if (!text)
+        return {};
+    return text->Style().tags == ETags::Ignore ? text->GetText() : PlainText(text->GetText());
 }
 
 std::vector<std::string> ShownTexts(const Node& a_node)
@@ -119,7 +122,11 @@ Reach FindReach(Node& a_node)
 
 std::vector<std::string> FindOverflows()
 {
-    return FindTexts("text overflows", [](const Text& a_text) { return a_text.Overflows(); });
+    // What is typed scrolls in its field.
+    return FindTexts("text overflows", [](const Text& a_text) {
+        const InputField* field = a_text.GetNode().GetInParents<InputField>();
+        return a_text.Overflows() && !(field && field->label == &a_text);
+    });
 }
 
 std::vector<std::string> FindRawKeys()
