@@ -57,6 +57,7 @@ TEST_F(Packing, EachFaultNamesItsFileAndLine)
          ":3: ", "sox"},
         {"texts/a.yaml", "\nKEY_A: { en: One }", ":2: ", "'fr'"},
         {"texts/a.yaml", "\nKEY_A: { en: '{0} {{1}}', fr: '{0} {1}' }", ":2: ", "placeholders"},
+        {"texts/a.yaml", "\nKEY_A: { en: '<sprite name=Absent>', fr: '<sprite name=Downloaded>' }", ":2: ", "Absent"},
         {"gamedata/a.yaml", "cards:\n  - label: KEY_ABSENT", ":2: ", "KEY_ABSENT"},
     };
     Write("bundles/graphics/ui/Downloaded.svg", Picture(R"(width="8" height="8")"));

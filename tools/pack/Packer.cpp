@@ -46,6 +46,7 @@ public:
             Bake(plan);
         for (const Plan& plan : m_plans)
             Check(plan);
+        m_texts.CheckPictures(m_library, m_faults);
         WriteBundles();
         WriteGamedata();
         RemoveStaleOutput();

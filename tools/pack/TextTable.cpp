@@ -1,6 +1,8 @@
 #include "tools/pack/TextTable.h"
 
 #include "engine/base/Json.h"
+#include "engine/render/Sprite.h"
+#include "engine/text/RichText.h"
 #include "tools/pack/Faults.h"
 #include "tools/pack/Yaml.h"
 
@@ -79,6 +81,24 @@ void TextTable::CheckKeys(const Value& a_value, const std::filesystem::path& a_f
             CheckKeys(member, a_file, a_faults);
     } else if (a_value.IsString() && IsKey(a_value.AsString()) && !m_entries.contains(a_value.AsString())) {
         a_faults.Try(a_file, [&] { a_value.Fail("unknown text " + a_value.AsString()); });
+    }
+}
+
+void TextTable::CheckPictures(AssetResolver& a_assets, Faults& a_faults) const
+{
+    std::vector<StyledCharacter> characters;
+    for (const auto& [key, entry] : m_entries) {
+        for (const Value* text : {&entry["en"], &entry["fr"]}) {
+            if (!text->IsString() || text->AsString().find("<sprite") == std::string::npos)
+                continue;
+            ParseRichText(text->AsString(), ETags::Apply, 1, characters);
+            for (const StyledCharacter& character : characters) {
+                const std::string_view name = character.sprite;
+                const bool isFixed = !name.empty() && name.find('{') == name.npos;
+                if (isFixed && !a_assets.Find(name, typeid(Sprite)))
+                    a_faults.Try(*text->Location().file, [&] { text->Fail(fmt::format("unknown sprite '{}'", name)); });
+            }
+        }
     }
 }
 

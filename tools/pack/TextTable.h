@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/base/Value.h"
+#include "engine/scene/Asset.h"
 
 #include <filesystem>
 #include <map>
@@ -16,6 +17,9 @@ public:
 
     // Reports each "KEY_" word in a source that is not in the table.
     void CheckKeys(const Value& a_value, const std::filesystem::path& a_file, Faults& a_faults) const;
+
+    // Reports each <sprite name=..> of a text whose picture does not exist.
+    void CheckPictures(AssetResolver& a_assets, Faults& a_faults) const;
 
     // The string-table document that the game loads.
     std::string WriteDocument() const;
