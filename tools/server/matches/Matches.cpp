@@ -86,10 +86,8 @@ void Matches::SummonSpectator(const std::string& a_spectator, const std::string&
 bool Matches::SpendBooster(const std::string& a_guid, const std::string& a_booster)
 {
     Player player = m_services.PlayerOf(a_guid);
-    if (int& stock = player.account.boosters[a_booster]; stock > 0) {
-        --stock;
+    if (player.UseBooster(a_booster))
         return true;
-    }
     const BoosterCost& cost = GetIn(player.rules.boosters, a_booster).cost.at(0);
     if (!player.CanPay({cost.type, cost.data}))
         return false;
@@ -127,6 +125,9 @@ SeatGains Matches::Settle(const MatchOrder& a_order, const SeatResult& a_result)
         rewards.push_back({type, std::to_string(amount)});
     const EOutcome outcome = a_result.abandoned ? EOutcome::Defeat : a_result.outcome;
     const int points = a_order.isRanked ? SettleLeague(player, match, outcome, rewards) : 0;
+    // A player who has walked out is in the menus already.
+    if (a_result.abandoned)
+        m_services.notifier.Send(account.guid, "NEW_PENDING_GAINS");
 
     return {static_cast<uint16_t>(earnings["xp"]), static_cast<uint16_t>(earnings["thune"]),
             static_cast<uint16_t>(earnings["ticket"]), static_cast<int16_t>(points)};

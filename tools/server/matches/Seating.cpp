@@ -67,7 +67,8 @@ Seat SeatBot(const Rules& a_rules, const MatchOrder& a_order, const std::vector<
 
 Seat SeatPerson(Services& a_services, const MatchOrder& a_order, const std::string& a_guid, uint8_t a_team)
 {
-    Account& account = a_services.PlayerOf(a_guid).account;
+    Player player = a_services.PlayerOf(a_guid);
+    const Account& account = player.account;
     Seat seat{.guid = a_guid,
               .nickname = account.nickname,
               .xp = static_cast<uint32_t>(account.xp),
@@ -82,8 +83,8 @@ Seat SeatPerson(Services& a_services, const MatchOrder& a_order, const std::stri
 
     int extraLevels = 0;
     for (const std::string& booster : a_order.boosters) {
-        account.boosters[booster] = std::max(0, account.boosters[booster] - 1);
-        extraLevels += GetIn(a_services.rules.boosters, booster).extraCardLevels;
+        if (player.UseBooster(booster))
+            extraLevels += GetIn(a_services.rules.boosters, booster).extraCardLevels;
     }
 
     const StagingRules& staging = a_order.match->staging;

@@ -81,7 +81,7 @@ Value PlayStoryMatch(Call& a_call)
     const Value wanted = a_call.JsonField("boosters");
     for (const Value& booster : wanted["boosters"].AsArray()) {
         const std::string& name = booster["name"].AsString();
-        if (Contains(order.match->allowedBoosters, name) && account.boosters[name] > 0 &&
+        if (Contains(order.match->allowedBoosters, name) && a_call.Caller().StockOf(name) > 0 &&
             !Contains(order.boosters, name))
             order.boosters.push_back(name);
     }

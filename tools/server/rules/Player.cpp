@@ -71,6 +71,24 @@ void Player::Pay(const Price& a_price)
     Balance(a_price.type) -= a_price.value;
 }
 
+bool Player::UseBooster(const std::string& a_name)
+{
+    if (StockOf(a_name) <= 0)
+        return false;
+    account.pending.push_back({"match", {{"booster_" + a_name, "-1"}}});
+    return true;
+}
+
+int Player::StockOf(const std::string& a_booster) const
+{
+    int stock = account.boosters.contains(a_booster) ? account.boosters.at(a_booster) : 0;
+    for (const PendingRewards& held : account.pending) {
+        for (const Reward& reward : held.rewards)
+            stock += reward.type == "booster_" + a_booster ? std::stoi(reward.data) : 0;
+    }
+    return stock;
+}
+
 Value Player::Grant(const Rewards& a_rewards, std::string_view a_origin)
 {
     const int levelBefore = Level();

@@ -19,6 +19,10 @@ public:
     // Refuses the request with "NotEnoughCurrency" when the balance is short.
     void Pay(const Price& a_price);
 
+    // Uses one up, if there is one. The client learns of it as a negative gain at its next claim, and so do the books.
+    bool UseBooster(const std::string& a_name);
+    int StockOf(const std::string& a_booster) const;
+
     // Draws what is left to chance and enters it all in the books. Gives the client's gains record.
     Value Grant(const Rewards& a_rewards, std::string_view a_origin);
 
