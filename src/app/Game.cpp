@@ -7,6 +7,7 @@
 #include "engine/base/Format.h"
 #include "engine/net/HttpClient.h"
 #include "engine/scene/NodeTemplate.h"
+#include "online/sandbox/SandboxPresenter.h"
 
 namespace cb {
 namespace {
@@ -29,6 +30,7 @@ Game::Game(const Clock& a_clock, Config a_config, StorageFolders a_folders, Wind
     Core& core = Core::Instance();
     core.config = std::move(a_config);
     core.httpClient = std::make_shared<HttpClient>(core.config.caFile);
+    core.deviceServices = MakeDeviceServices(core.config.deviceServices);
     AddManagers(core.Managers());
 
     m_application.OnPauseChanged.Connect(core, [&core](bool a_pause) {

@@ -6,6 +6,8 @@
 #include "gamelink/EncryptionManager.h"
 #include "gamelink/PacketManager.h"
 #include "gamelink/ServerManager.h"
+#include "online/OnlineServices.h"
+#include "playerdata/PlayerDataManagers.h"
 
 namespace cb {
 namespace {
@@ -29,6 +31,8 @@ std::unique_ptr<PacketManager> MakePacketManager(Core& a_core)
 void AddManagers(ManagerTable& a_managers)
 {
     AddCoreManagers(a_managers);
+    AddPlayerDataManagers(a_managers);
+    AddOnlineManagers(a_managers);
 
     a_managers.Add(EManager::Server, &Core::serverManager, MakeServerManager);
     a_managers.Add(EManager::Packet, &Core::packetManager, MakePacketManager);

@@ -6,6 +6,8 @@
 #include "engine/audio/AudioTypes.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/ui/UiSystem.h"
+#include "online/OnlineServices.h"
+#include "playerdata/DisplayAssets.h"
 #include "story/StoryTypes.h"
 
 namespace cb {
@@ -18,6 +20,8 @@ void RegisterAllTypes(TypeRegistry& a_types)
     RegisterPhysicsTypes(a_types);
     RegisterUiTypes(a_types);
     RegisterCoreTypes(a_types);
+    RegisterPlayerDataTypes(a_types);
+    RegisterOnlineTypes(a_types);
     RegisterStoryTypes(a_types);
 }
 

@@ -26,6 +26,10 @@ public:
     bool IsChanging() const { return m_isChanging; }
     AbstractMode* CurrentMode() const { return m_currentMode; }
     AbstractState* CurrentState() const;
+    bool IsInMode(std::string_view a_modeName) const
+    {
+        return m_currentMode && m_currentMode->ModeName() == a_modeName;
+    }
 
     // The state in which the next mode starts. Entering the mode clears it.
     std::string targetStateOnModeChange;

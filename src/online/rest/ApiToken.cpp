@@ -1,0 +1,60 @@
+#include "online/rest/ApiToken.h"
+
+#include "core/Logger.h"
+#include "engine/base/Json.h"
+#include "engine/base/Time.h"
+
+#include <algorithm>
+#include <sodium.h>
+
+namespace cb {
+namespace {
+
+struct Claims {
+    int64_t iat = 0;
+    int64_t exp = 0;
+
+    void Fields(auto& a_json)
+    {
+        a_json("iat", iat);
+        a_json("exp", exp);
+    }
+};
+
+// Empty when the text is not base64url. Padding is optional.
+std::string Base64urlDecode(std::string_view a_text)
+{
+    std::vector<unsigned char> bytes(a_text.size() + 1);
+    size_t size = 0;
+    if (sodium_base642bin(bytes.data(), bytes.size(), a_text.data(), a_text.size(), "=", &size, nullptr,
+                          sodium_base64_VARIANT_URLSAFE_NO_PADDING) != 0) {
+        Logger::LogError("base64urlDecode failed");
+        return {};
+    }
+    return {bytes.begin(), bytes.begin() + static_cast<ptrdiff_t>(size)};
+}
+
+} // namespace
+
+std::optional<ApiToken> ApiToken::Parse(const std::string& a_text)
+{
+    if (std::ranges::count(a_text, '.') != 2) {
+        Logger::LogError("JWT non standart");
+        return std::nullopt;
+    }
+    const size_t start = a_text.find('.') + 1;
+    const auto claims = TryFromJson<Claims>(Base64urlDecode(a_text.substr(start, a_text.rfind('.') - start)));
+    if (!claims) {
+        Logger::LogError("JWT corrupted");
+        return std::nullopt;
+    }
+    return ApiToken{a_text,
+                    Time::RealSeconds() + (static_cast<double>(claims->exp) - static_cast<double>(claims->iat))};
+}
+
+bool ApiToken::IsValid() const
+{
+    return Time::RealSeconds() < expireAt;
+}
+
+} // namespace cb

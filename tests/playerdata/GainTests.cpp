@@ -1,0 +1,169 @@
+#include "playerdata/cards/CardManager.h"
+#include "playerdata/gains/GameUtility.h"
+#include "playerdata/inventory/InventoryManager.h"
+#include "playerdata/timeline/TimelineManager.h"
+#include "playerdata/views/CollectionViews.h"
+#include "tests/playerdata/PlayerDataTest.h"
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+namespace cb {
+
+namespace {
+
+using namespace GameUtility;
+using testing::ElementsAre;
+
+struct Gains : PlayerDataTest {
+    Gains()
+    {
+        SetXpSteps({{0}, {100}, {300}});
+        Self().UpdatePlayerResources(10, 20);
+        Self().UpdatePlayerExperience(30);
+        core.cardManager->SetCards({{.name = "Bison"}});
+    }
+
+    static JsonGains::Gain Chest(std::vector<JsonGains::Gain> a_gains)
+    {
+        return {"chest", ToJson(ChestGain{"Iron", std::move(a_gains)})};
+    }
+
+    TempStorage& pending = *core.tempStorage;
+};
+
+TEST(GainWords, AreExactButForTheirPrefixes)
+{
+    EXPECT_EQ(ParseGainType("booster_Posse"), EGainType::Booster);
+    EXPECT_EQ(ParseGainType("Booster_Posse"), EGainType::None);
+    EXPECT_EQ(ParseGainType("CardPiece_Bison"), EGainType::CardPiece);
+    EXPECT_EQ(ParseGainType("Thune"), EGainType::None);
+    EXPECT_EQ(ParseGainOrigin("connectionReward_7"), EGainOrigin::ConnectionReward);
+    EXPECT_EQ(ParseGainOrigin("starchest"), EGainOrigin::RewardChestStory);
+}
+
+TEST_F(Gains, ReachTheirManagersAndAreRecordedForShowing)
+{
+    core.inventoryManager->CreateItem("Posse");
+    core.timelineManager->CreateTimeline("season");
+    TreatGains({{{"thune", "5"},
+                 {"xp", "80"},
+                 {"level", "2"},
+                 {"card", "Bison"},
+                 {"frame", "Frame_Rope"},
+                 {"ticket", "3"},
+                 {"cardPiece", R"({"card":"Bison","value":4})"},
+                 {"booster", R"({"booster":"Posse","value":2})"},
+                 {"league", R"({"leagueGuid":"duel","points":30})"}},
+                "match"});
+
+    EXPECT_EQ(Self().thune, 15u);
+    EXPECT_EQ(Self().level, 2u);
+    EXPECT_EQ(core.cardManager->GetCardPieces("Bison"), 4);
+    EXPECT_EQ(core.inventoryManager->GetItem("Posse")->quantity, 2);
+    EXPECT_EQ(core.timelineManager->GetTimeline()->currentTickets, 3);
+    EXPECT_EQ(pending.thuneToNotify.Get(EGainOrigin::Match), 5);
+    EXPECT_EQ(pending.xpToNotify, 80u);
+    EXPECT_EQ(pending.newLevelToNotify, 2u);
+    EXPECT_EQ(pending.badgesToNotify.badges, 30);
+    EXPECT_THAT(pending.newCardsUnlocked, ElementsAre("Bison"));
+    EXPECT_THAT(pending.newFramesUnlocked, ElementsAre("Frame_Rope"));
+}
+
+TEST_F(Gains, OfAnUnknownOriginAreAppliedInSilence)
+{
+    TreatGains({{{"mojo", "5"}, {"card", "Bison"}, {"newRewardCalendar", "KEY_NEXT"}}, "elsewhere"});
+    EXPECT_EQ(Self().mojo, 25u);
+    EXPECT_TRUE(core.cardManager->IsCardOwned("Bison"));
+    EXPECT_EQ(pending.mojoToNotify.GetTotal(), 0);
+    EXPECT_TRUE(pending.newCardsUnlocked.empty());
+    EXPECT_THAT(requests, ElementsAre(EApiRequest::RetrievePlayerRewardCalendar));
+}
+
+TEST_F(Gains, AreNotAddedToTotalsThatCountThemEvenInsideAChest)
+{
+    TreatGains({{{"thune", "50"}, Chest({{"thune", "7"}, {"xp", "9"}, {"life", "1"}})}, "levelUp"}, false,
+               UpToDatePlayerInfo{.currentExp = 39, .mojo = 20, .thune = 67, .life = {60, 2}});
+    EXPECT_EQ(Self().thune, 67u);
+    EXPECT_EQ(Self().experience, 39u);
+    EXPECT_EQ(core.inventoryManager->life, 2);
+    EXPECT_EQ(pending.thuneToNotify.Get(EGainOrigin::LevelUp), 57);
+}
+
+TEST_F(Gains, AreHeldBackOnlyUnderTheOriginThatWillShowThem)
+{
+    TreatGains({{Chest({{"thune", "7"}})}, "slottableChestStar"}, false, std::nullopt, EGainOrigin::SlottableChests);
+    TreatGains({{{"thune", "100"}}, "shop"}, false, std::nullopt, EGainOrigin::None);
+    EXPECT_EQ(Self().thune, 117u);
+    EXPECT_EQ(pending.thuneToNotify.Get(EGainOrigin::SlottableChests), 7);
+    EXPECT_EQ(pending.thuneToNotify.GetTotal(), 7);
+}
+
+TEST_F(Gains, SkipWhatDoesNotParseAndStopAtZero)
+{
+    TreatGains(
+        {{{"cardPiece", "{"}, {"chest", "[]"}, {"thune", "lots"}, {"mojo", "-500"}, {"xp", "-500"}, {"thune", "1"}},
+         "shop"},
+        true);
+    EXPECT_EQ(Self().thune, 11u);
+    EXPECT_EQ(Self().mojo, 0u);
+    EXPECT_EQ(Self().experience, 0u);
+}
+
+TEST_F(Gains, LevelsFollowTheTable)
+{
+    for (const auto& [xp, level] : {std::pair{0u, 1u}, {50, 1}, {100, 2}, {299, 2}, {300, 0}})
+        EXPECT_EQ(GetLevel(xp), level) << xp;
+    EXPECT_EQ(GetPreviousXpStep(0), 0u);
+    EXPECT_EQ(GetPreviousXpStep(2), 100u);
+    EXPECT_EQ(GetNextXpStep(2), 300u);
+    EXPECT_EQ(GetNextXpStep(3), 0u);
+}
+
+struct NoticePanel : UIPanel, DivisionView, LevelUpView, RewardRevealView {
+    void OnCreate() override {}
+    void SetData(int32_t a_badges, const std::string&) override
+    {
+        shown->push_back(fmt::format("badges {}", a_badges));
+    }
+    void SetNewLevel(uint32_t a_level) override
+    {
+        shown->push_back(fmt::format("level {}", a_level));
+        Core::Instance().tempStorage->newLevelToNotify = 0;
+    }
+    void DisplayRewards(const std::vector<JsonGains::Gain>& a_gains, EGainOrigin, const std::string&, bool) override
+    {
+        shown->push_back(fmt::format("{} x{}", a_gains.at(0).type, a_gains.size()));
+    }
+
+    std::vector<std::string>* shown = nullptr;
+};
+
+TEST_F(Gains, AreShownOneScreenAtATime)
+{
+    std::vector<std::string> shown;
+    for (const char* name : {"DivisionPanel", "PlayerLvlUpPanel", "RewardPanel"}) {
+        auto& panel = stage.Scene().CreateChild(name).Add<NoticePanel>();
+        panel.shown = &shown;
+        core.uiManager->RegisterPanel(panel);
+    }
+    core.eventManager->RegisterEvent("CheckResourcesToNotify", *this, [&] { shown.push_back("done"); });
+    pending.badgesToNotify = {30, "duel"};
+    pending.newLevelToNotify = 2;
+    AddNewGains({{"mojo", "1"}}, EGainOrigin::Timeline);
+    AddNewGains({{"thune", "1"}}, EGainOrigin::Shop);
+    AddNewGains({{"life", "1"}}, EGainOrigin::Timeline);
+
+    DisplayGainNotification();
+    DisplayGainNotification();
+    EXPECT_THAT(shown, ElementsAre("badges 30"));
+    for (const char* closing : {"DivisionPanel", "PlayerLvlUpPanel", "RewardPanel", "RewardPanel"}) {
+        core.uiManager->HidePanel(closing);
+        DisplayGainNotification();
+    }
+    EXPECT_THAT(shown, ElementsAre("badges 30", "level 2", "mojo x2", "thune x1", "done"));
+}
+
+} // namespace
+
+} // namespace cb
