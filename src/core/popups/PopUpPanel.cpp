@@ -21,7 +21,7 @@ constexpr float kLeftWithIcon = 155;
 
 // What the title's ribbon and a pair of buttons need.
 constexpr float kMinWidth = 560;
-constexpr float kMinMessageHeight = 64;
+constexpr float kMessageMargin = 16;
 
 } // namespace
 
@@ -86,7 +86,7 @@ void PopUpPanel::FitFrame(int a_width, int a_height)
 {
     popupTrsf->SetSize({std::max<float>(a_width, kMinWidth), a_height});
     const Text& text = message->TextComponent();
-    const float needed = std::max(text.PreferredHeight(), kMinMessageHeight);
+    const float needed = text.PreferredHeight() + 2 * kMessageMargin;
     popupTrsf->SetHeight(a_height + std::max(needed - text.GetRect().Height(), 0.0f));
 }
 

@@ -75,7 +75,9 @@ std::optional<Vec2> UiSystem::FindPressPoint(Node& a_node) const
     if (!IsShown(a_node))
         return {};
     const Rect shown = ShownRect(a_node);
-    Node* owner = PointerRouter::PressTarget(a_node.Parent());
+    // A handler without a rectangle lies above whole canvases: it also takes the presses on what covers the node.
+    Node* above = PointerRouter::PressTarget(a_node.Parent());
+    const Node* owner = above && AnchoredRect::Find(*above) ? above : nullptr;
     const bool handlesItself = PointerRouter::PressTarget(&a_node) == &a_node;
 
     // The middle first. A point whose press an inner control would take is only a last resort.

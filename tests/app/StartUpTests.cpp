@@ -1,0 +1,52 @@
+#include "core/Root.h"
+#include "core/startup/TermsOfUse.h"
+#include "engine/storage/Files.h"
+#include "tests/support/GameTest.h"
+#include "tools/harness/ServerProcess.h"
+
+namespace cb {
+namespace {
+
+struct StartUpTest : GameTest {
+    StartUpTest() { config.prod = {server.Address(), server.Address()}; }
+
+    bool LaunchUpToTheTerms()
+    {
+        Launch();
+        return StepUntil([] { return core().root && core().root->termOfUse->IsRunning(); });
+    }
+
+    int64_t Count(const char* a_operation) const
+    {
+        return server.Control("requests", Value::MakeObject({{"operation", a_operation}}))["count"].AsInteger();
+    }
+
+    harness::ServerProcess server;
+};
+
+TEST_F(StartUpTest, AVersionThatIsNotLiveYetMovesToThePreProductionHosts)
+{
+    const harness::ServerProcess preProduction;
+    config.preprod = {preProduction.Address(), preProduction.Address()};
+    server.Control("fault", Value::MakeObject({{"operation", "Version"}, {"status", 425}}));
+
+    ASSERT_TRUE(LaunchUpToTheTerms());
+    EXPECT_EQ(core().appEnvironment, Core::EAppEnvironment::PreProd);
+    EXPECT_EQ(Count("Version"), 1);
+    EXPECT_EQ(Count("Manifest"), 0);
+}
+
+TEST_F(StartUpTest, ADamagedCopyInTheCacheIsFetchedAgain)
+{
+    ASSERT_TRUE(LaunchUpToTheTerms());
+    server.Control("forgetRequests");
+    const std::filesystem::directory_iterator copies(Storage::Current().folders.cache / "bundles" / "sounds");
+    WriteFileAtomically(copies->path(), "damaged");
+
+    ASSERT_TRUE(LaunchUpToTheTerms());
+    EXPECT_EQ(Count("Bundle"), 1);
+}
+
+} // namespace
+
+} // namespace cb
