@@ -6,6 +6,7 @@
 #include "gamelink/EncryptionManager.h"
 #include "gamelink/PacketManager.h"
 #include "gamelink/ServerManager.h"
+#include "match/hud/widgets/HUDWidgetManager.h"
 #include "online/OnlineServices.h"
 #include "playerdata/PlayerDataManagers.h"
 
@@ -37,6 +38,7 @@ void AddManagers(ManagerTable& a_managers)
     a_managers.Add(EManager::Server, &Core::serverManager, MakeServerManager);
     a_managers.Add(EManager::Packet, &Core::packetManager, MakePacketManager);
     a_managers.Add(EManager::Encryption, &Core::encryptionManager);
+    a_managers.Add(EManager::HUDWidget, &Core::hudWidgetManager);
 }
 
 } // namespace cb

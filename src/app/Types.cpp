@@ -6,6 +6,7 @@
 #include "engine/audio/AudioTypes.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/ui/UiSystem.h"
+#include "match/hud/HudTypes.h"
 #include "online/OnlineServices.h"
 #include "playerdata/DisplayAssets.h"
 #include "story/StoryTypes.h"
@@ -22,6 +23,7 @@ void RegisterAllTypes(TypeRegistry& a_types)
     RegisterCoreTypes(a_types);
     RegisterPlayerDataTypes(a_types);
     RegisterOnlineTypes(a_types);
+    RegisterHudTypes(a_types);
     RegisterStoryTypes(a_types);
 }
 

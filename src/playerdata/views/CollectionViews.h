@@ -5,10 +5,14 @@
 #include "playerdata/records/ChestRecords.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace cb {
+
+class Card;
+class ShopProduct;
 
 // "HandEditTabPanel"
 class HandEditView {
@@ -21,6 +25,9 @@ public:
 class CardInfoView {
 public:
     virtual ~CardInfoView() = default;
+    // A level of 255 shows the card without one. The product, which may be null, is where the card can be bought.
+    virtual void SetCardToDisplay(std::shared_ptr<Card> a_card, uint8_t a_level, bool a_displayUpgradeButton,
+                                  std::shared_ptr<ShopProduct> a_shopProduct) = 0;
     // The experience that the upgrade gave, as text; empty when it gave none.
     virtual void UpgradeFeedback(const std::string& a_xpToNotify) = 0;
 };

@@ -1,0 +1,78 @@
+// What the hand's cards and the boosters share: the placement preview, the drop, and the server's answer.
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Task.h"
+#include "gamelink/protocol/ClientMessages.h"
+#include "match/hud/hand/DraggableObject.h"
+
+namespace cb {
+
+class GenericCardHUD;
+class Ghost;
+class HUDPanel;
+
+class GenericCard : public Component {
+public:
+    static void Describe(Type<GenericCard>& a_type);
+
+    virtual void Manage() = 0;
+    void MirrorObjects(bool a_isMirrored);
+    void SelectCard() { draggableObject->SelectObject(); }
+    void UnselectCard() { draggableObject->UnselectObject(); }
+    // The end of this card's request. After a success its preview is left to wait for the spawned entity; after a
+    // failure it is released.
+    virtual void OnCardSpawn(bool a_success);
+
+    Ref<DraggableObject> draggableObject;
+    std::vector<Ref<Node>> objsToMirror;
+    int slotID = 0; // Its place in its column, and on the wire.
+
+protected:
+    struct Preview {
+        std::string visual;
+        float radius = 0;
+        int count = 1;
+        std::optional<ESpawnFlag> spawnFlag; // Without one, the template's holds.
+    };
+    struct Sounds {
+        std::string_view select;
+        std::string_view refuse;
+    };
+
+    virtual Preview GetPreview() const = 0;
+    virtual Sounds GetSounds() const = 0;
+    // Asks for the spawn, or warns and returns false. The packet has all but its type and its request id.
+    virtual bool SpawnCard(cts_SpawnCard a_packet, Ghost& a_ghost) = 0;
+    virtual void OnCardSelected();
+    virtual void OnCardUnselected();
+    virtual void OnLongPointerClicked(bool /*a_isHeld*/) {}
+    virtual void OnObjectStateSelected() {}
+
+    void OnDestroy() override;
+
+    // Runs the routine that fills the card, in place of one still running. It goes on while the card is hidden.
+    void Refill(int a_slotID, Task a_routine);
+    // The end of such a routine: the card unfolds, then can be played.
+    Task Unfold();
+    static void Warn(std::string_view a_key, float a_seconds);
+    HUDPanel& Hud() const;
+
+    static constexpr float kFoldSeconds = 0.5f;
+
+    bool m_isPlayable = false;
+
+private:
+    GenericCardHUD& Column() const;
+    void RegisterEvents();
+    void OnCardDrag(bool a_isOverMap, Vec2 a_pointer);
+    void OnCardPlaced(bool a_isOverMap, Vec2 a_pointer);
+    bool CheckGhostSpawn();
+
+    Ref<Ghost> m_ghost;       // of the present selection
+    Ref<Ghost> m_placedGhost; // of the request that waits for its answer
+    bool m_eventRegistred = false;
+    TaskHandle m_setCardRoutine;
+};
+
+} // namespace cb
