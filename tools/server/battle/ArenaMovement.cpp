@@ -16,7 +16,17 @@ float MassOf(const Fighter& a_fighter)
 {
     // One that stands and fights gives way less than one that walks up behind it.
     const float radius = a_fighter.type->radius;
-    return radius * radius * (a_fighter.waypoint ? 1 : 3);
+    return radius * radius * (a_fighter.waypoint ? 1 : 2);
+}
+
+bool Collide(const Fighter& a_one, const Fighter& a_other)
+{
+    if (a_one.type->flying != a_other.type->flying)
+        return false;
+    if (a_one.type->IsBuilding() || a_other.type->IsBuilding())
+        return a_one.type->IsBuilding() != a_other.type->IsBuilding();
+    // Enemies with no quarrel pass each other, or two wreckers would block a bridge for ever.
+    return a_one.side.team == a_other.side.team || a_one.target == a_other.id || a_other.target == a_one.id;
 }
 
 } // namespace
@@ -51,7 +61,11 @@ Vec2 Arena::AroundBuildings(const Fighter& a_fighter, Vec2 a_direction) const
             std::abs(across) < other.type->radius + a_fighter.type->radius) {
             const Vec2 toward = Normalized(offset);
             const Vec2 tangent = Vec2(-toward.y, toward.x) * (across > 0 ? -1.0f : 1.0f);
-            return Normalized(Lerp(tangent, a_direction, Clamp01(gap / kLookAhead)));
+            // In a narrow pass the nearer side may be a wall; with both walled, it shoulders its way through.
+            for (const Vec2 side : {tangent, -tangent}) {
+                if (!m_terrain.IsBlocked(other.position + side * (other.type->radius + a_fighter.type->radius)))
+                    return Normalized(Lerp(side, a_direction, Clamp01(gap / kLookAhead)));
+            }
         }
     }
     return a_direction;
@@ -65,7 +79,7 @@ void Arena::Separate()
             Fighter& other = second->second;
             const bool oneIsFixed = one.type->IsBuilding();
             const bool otherIsFixed = other.type->IsBuilding();
-            if ((oneIsFixed && otherIsFixed) || one.type->flying != other.type->flying)
+            if (!Collide(one, other))
                 continue;
             const float overlap = -one.GapTo(other);
             if (overlap <= kToleratedOverlap)

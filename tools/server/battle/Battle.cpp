@@ -10,8 +10,8 @@ constexpr uint32_t kHintDuration = 6000;
 constexpr float kCollapseShake = 0.45f;
 
 // For each attacker beyond the first.
-constexpr float kStrongholdGrowth = 0.6f;
-constexpr float kWaveGrowth = 0.45f;
+constexpr float kStrongholdGrowth = 0.25f;
+constexpr float kWaveGrowth = 0.6f;
 
 // Too small to earn a star.
 constexpr int kLargestFortBonus = 50;

@@ -8,6 +8,7 @@
 #include "tools/server/game/MatchSetup.h"
 
 #include <functional>
+#include <variant>
 
 namespace cb::server {
 

@@ -1,5 +1,6 @@
 #include "tools/server/battle/Terrain.h"
 
+#include <array>
 #include <queue>
 
 namespace cb::server {
