@@ -3,6 +3,7 @@
 #include <sodium.h>
 
 #include <numeric>
+#include <ranges>
 
 namespace cb {
 namespace {

@@ -3,6 +3,7 @@
 
 #include "tests/server/game/Seats.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 namespace cb::server {
@@ -16,7 +17,8 @@ const BattleData& Data()
 
 struct Skirmish {
     explicit Skirmish(MatchSetup a_setup, uint32_t a_seed = 1)
-        : setup(std::move(a_setup)), battle(Data(), setup, Data().GetRules(setup.rules), Data().VisualNames(), a_seed, outbox)
+        : setup(std::move(a_setup)),
+          battle(Data(), setup, Data().GetRules(setup.rules), Data().VisualNames(), a_seed, outbox)
     {
         battle.Tick(now);
         battle.Start();
@@ -84,12 +86,16 @@ TEST(Battle, ARefusedRequestCostsNothing)
     constexpr uint8_t deputy = 0, ironback = 1, keg = 5;
     const float nan = std::numeric_limits<float>::quiet_NaN();
     Skirmish game(TwoIdlePeople());
-    const std::pair<cts_SpawnCard, EErrorID> cases[]{
-        {Request(6, {-4, 0}), InvalidCardID},           {Request(1, {-4, 0}, 1), InvalidCardID},
-        {Request(0, {-4, 0}, 2), InvalidCardID},        {Request(deputy, {3, 5}), OutsideSpawnZone},
-        {Request(deputy, {nan, 0}), OutsideSpawnZone},  {Request(0, {3, 5}, 1), OutsideSpawnZone},
-        {Request(deputy, {-14.5f, 8.5f}), InsideObstacle}, {Request(deputy, {-8, 5}), InsideObstacle},
-        {Request(keg, {40, 0}), OutsideUsageRange},     {Request(keg, {nan, nan}), OutsideUsageRange}};
+    const std::pair<cts_SpawnCard, EErrorID> cases[]{{Request(6, {-4, 0}), InvalidCardID},
+                                                     {Request(1, {-4, 0}, 1), InvalidCardID},
+                                                     {Request(0, {-4, 0}, 2), InvalidCardID},
+                                                     {Request(deputy, {3, 5}), OutsideSpawnZone},
+                                                     {Request(deputy, {nan, 0}), OutsideSpawnZone},
+                                                     {Request(0, {3, 5}, 1), OutsideSpawnZone},
+                                                     {Request(deputy, {-14.5f, 8.5f}), InsideObstacle},
+                                                     {Request(deputy, {-8, 5}), InsideObstacle},
+                                                     {Request(keg, {40, 0}), OutsideUsageRange},
+                                                     {Request(keg, {nan, nan}), OutsideUsageRange}};
     for (const auto& [request, error] : cases)
         EXPECT_EQ(game.Play(request), error) << +request.cardSlotId << " at " << request.spawnDestination.x;
     EXPECT_EQ(game.battle.CommanderOf(0).income, 6);
@@ -108,7 +114,8 @@ TEST(Battle, ARefusedRequestCostsNothing)
 TEST(Battle, FromAnywhereOnAnyMapAUnitFindsTheEnemy)
 {
     for (const auto& [name, map] : Data().maps) {
-        for (const Vec2 start : {Vec2(-14.5f, 0), Vec2(-10, 5), Vec2(-2.5f, 0.5f), Vec2(-6.5f, -8.5f), Vec2(-2.5f, 2.5f)}) {
+        for (const Vec2 start :
+             {Vec2(-14.5f, 0), Vec2(-10, 5), Vec2(-2.5f, 0.5f), Vec2(-6.5f, -8.5f), Vec2(-2.5f, 2.5f)}) {
             Skirmish game(TwoIdlePeople(name));
             const int before = game.HealthOf(1, ERole::Outpost);
             game.Conjure("Ironback", 0, start);
@@ -121,8 +128,11 @@ TEST(Battle, FromAnywhereOnAnyMapAUnitFindsTheEnemy)
 TEST(Battle, CardsHaveTheirCounters)
 {
     // The two meet between the lanes, out of every building's reach.
-    const std::pair<const char*, const char*> winnerAndLoser[]{
-        {"Blaster", "Jackals"}, {"Scarabs", "Longshot"}, {"Vulture", "Blaster"}, {"Deputy", "Vulture"}, {"Bison", "Scarabs"}};
+    const std::pair<const char*, const char*> winnerAndLoser[]{{"Blaster", "Jackals"},
+                                                               {"Scarabs", "Longshot"},
+                                                               {"Vulture", "Blaster"},
+                                                               {"Deputy", "Vulture"},
+                                                               {"Bison", "Scarabs"}};
     for (const auto& [winner, loser] : winnerAndLoser) {
         Skirmish game(TwoIdlePeople());
         game.Conjure(winner, 0, {-2.5f, 3});
@@ -172,10 +182,12 @@ TEST(Battle, ItsDifficultyIsWhatAPlayerWouldExpect)
         int fewestWins;
         int mostWins;
     };
-    const Case cases[]{{"Tutorial", 0, {}, 3, 3}, {"Duel", 3, 0, 3, 3},     {"Duel", {}, 0, 0, 0},    {"Duel", 0, 4, 0, 0},
-                       {"Defense", 3, {}, 3, 3},  {"Defense", {}, {}, 0, 0}, {"Siege", 4, {}, 1, 3}};
+    const Case cases[]{{"Tutorial", 0, {}, 3, 3}, {"Duel", 3, 0, 3, 3},     {"Duel", {}, 0, 0, 0},
+                       {"Duel", 0, 4, 0, 0},      {"Defense", 3, {}, 3, 3}, {"Defense", {}, {}, 0, 0},
+                       {"Siege", 4, {}, 1, 3}};
     for (const Case& test : cases) {
-        SCOPED_TRACE(fmt::format("{}, {} against {}", test.rules, test.player.value_or(-1), test.opponent.value_or(-1)));
+        SCOPED_TRACE(
+            fmt::format("{}, {} against {}", test.rules, test.player.value_or(-1), test.opponent.value_or(-1)));
         int wins = 0;
         for (const auto& [map, layout] : Data().maps) {
             std::vector<Seat> seats{MakeSeat("person", 0)};

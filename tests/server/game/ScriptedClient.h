@@ -7,6 +7,8 @@
 #include "gamelink/transport/EnetHost.h"
 #include "tools/server/game/Gate.h"
 
+#include <map>
+
 namespace cb::server {
 
 class ScriptedClient : private DatagramFilter {
