@@ -26,10 +26,11 @@ Samples ToSamples(const std::string& a_bytes)
     return samples;
 }
 
-void Spawn(const std::filesystem::path& a_folder, const std::string& a_command)
+void RunSox(const std::string& a_input, const std::string& a_output, const std::string& a_effects)
 {
-    std::vector<std::string> words;
-    std::istringstream stream(a_command);
+    // -R seeds the noise and the stream's serial number, so that a recipe always gives the same bytes.
+    std::vector<std::string> words{"sox", "-R", "-V1", "-r", std::to_string(kSampleRate), "-c", "1", a_input, a_output};
+    std::istringstream stream(a_effects);
     for (std::string word; stream >> word;)
         words.push_back(word);
     std::vector<char*> arguments;
@@ -39,13 +40,15 @@ void Spawn(const std::filesystem::path& a_folder, const std::string& a_command)
 
     char* errors = nullptr;
     int status = 0;
-    const auto flags = static_cast<GSpawnFlags>(G_SPAWN_SEARCH_PATH | G_SPAWN_STDOUT_TO_DEV_NULL);
-    if (!g_spawn_sync(a_folder.c_str(), arguments.data(), nullptr, flags, nullptr, nullptr, nullptr, &errors, &status,
-                      nullptr))
-        throw std::runtime_error("cannot run " + words.front());
+    // Leaving the descriptors alone lets the library start the program without a fork, which is slow in a process with
+    // many threads.
+    const auto flags = static_cast<GSpawnFlags>(G_SPAWN_LEAVE_DESCRIPTORS_OPEN | G_SPAWN_CLOEXEC_PIPES |
+                                                G_SPAWN_SEARCH_PATH | G_SPAWN_STDOUT_TO_DEV_NULL);
+    if (!g_spawn_sync(nullptr, arguments.data(), nullptr, flags, nullptr, nullptr, nullptr, &errors, &status, nullptr))
+        throw std::runtime_error("cannot run sox");
     const std::unique_ptr<char, decltype(&g_free)> ownedErrors(errors, g_free);
     if (status != 0)
-        throw std::runtime_error(std::string(errors, std::strcspn(errors, "\n")) + " (" + a_command + ")");
+        throw std::runtime_error(std::string(errors, std::strcspn(errors, "\n")) + " (" + a_effects + ")");
 }
 
 } // namespace
@@ -71,9 +74,7 @@ std::string Sox::Run(const Samples* a_input, const char* a_outputFile, const std
         WriteIfChanged(m_folder.Path() / kRawInput,
                        {reinterpret_cast<const char*>(a_input->data()), a_input->size() * sizeof(float)});
     }
-    // -R seeds the noise and the stream's serial number, so that a recipe always gives the same bytes.
-    Spawn(m_folder.Path(), fmt::format("sox -R -V1 -r {} -c 1 {} {} {}", kSampleRate, a_input ? kRawInput : "-n",
-                                       a_outputFile, a_effects));
+    RunSox(a_input ? m_folder / kRawInput : "-n", m_folder / a_outputFile, a_effects);
     return ReadFile(m_folder.Path() / a_outputFile);
 }
 
