@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 namespace cb {
-
 namespace {
 
 using EStatus = StoryStep::EStatus;
