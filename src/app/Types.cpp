@@ -9,6 +9,7 @@
 #include "match/hud/HudTypes.h"
 #include "online/OnlineServices.h"
 #include "playerdata/DisplayAssets.h"
+#include "screens/menu/home/HomeTypes.h"
 #include "story/StoryTypes.h"
 
 namespace cb {
@@ -24,6 +25,7 @@ void RegisterAllTypes(TypeRegistry& a_types)
     RegisterPlayerDataTypes(a_types);
     RegisterOnlineTypes(a_types);
     RegisterHudTypes(a_types);
+    RegisterHomeTypes(a_types);
     RegisterStoryTypes(a_types);
 }
 

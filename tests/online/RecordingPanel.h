@@ -71,6 +71,7 @@ public:
     }
     void StopRetrieveMatchInstances() override { Note("stop polling"); }
     void Init() override { Note("calendar"); }
+    void RefreshTimer() override {}
     void NewCalendarNotification(const std::string&) override { Note("new calendar"); }
     void OnRewardClaimed(int32_t, int32_t a_day, int32_t a_bought) override
     {

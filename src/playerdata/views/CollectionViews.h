@@ -66,6 +66,8 @@ class RewardCalendarView {
 public:
     virtual ~RewardCalendarView() = default;
     virtual void Init() = 0;
+    // Each second while the home screen shows.
+    virtual void RefreshTimer() = 0;
     virtual void NewCalendarNotification(const std::string& a_localizedName) = 0;
     virtual void OnRewardClaimed(int32_t a_nextClaimIn, int32_t a_claimedStep, int32_t a_dayBought) = 0;
 };
