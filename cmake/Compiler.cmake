@@ -13,6 +13,8 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # The optimiser of g++ 12 raises these inside the standard library's string, vector and optional code.
     add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-array-bounds -Wno-stringop-overflow
                         -Wno-stringop-overread)
+    # It cannot see that a Ref checks its object's life before each use. The sanitizer build checks the real thing.
+    add_compile_options($<$<NOT:$<STREQUAL:$<CONFIG>,Debug>>:-Wno-use-after-free>)
 endif()
 
 find_program(CCACHE ccache)
