@@ -7,6 +7,9 @@
 #include "gamelink/PacketManager.h"
 #include "gamelink/ServerManager.h"
 #include "match/hud/widgets/HUDWidgetManager.h"
+#include "match/players/TeamManager.h"
+#include "match/world/camera/CinematicManager.h"
+#include "match/world/terrain/EntityColliderStore.h"
 #include "online/OnlineServices.h"
 #include "playerdata/PlayerDataManagers.h"
 
@@ -39,6 +42,9 @@ void AddManagers(ManagerTable& a_managers)
     a_managers.Add(EManager::Packet, &Core::packetManager, MakePacketManager);
     a_managers.Add(EManager::Encryption, &Core::encryptionManager);
     a_managers.Add(EManager::HUDWidget, &Core::hudWidgetManager);
+    a_managers.Add(EManager::Team, &Core::teamManager);
+    a_managers.Add(EManager::Cinematic, &Core::cinematicManager);
+    a_managers.Add(EManager::EntityColliderStore, &Core::entityColliderStore);
 }
 
 } // namespace cb

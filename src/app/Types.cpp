@@ -7,6 +7,7 @@
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/ui/UiSystem.h"
 #include "match/hud/HudTypes.h"
+#include "match/world/WorldTypes.h"
 #include "online/OnlineServices.h"
 #include "playerdata/DisplayAssets.h"
 #include "screens/menu/home/HomeTypes.h"
@@ -26,6 +27,7 @@ void RegisterAllTypes(TypeRegistry& a_types)
     RegisterOnlineTypes(a_types);
     RegisterHudTypes(a_types);
     RegisterHomeTypes(a_types);
+    RegisterWorldTypes(a_types);
     RegisterStoryTypes(a_types);
 }
 

@@ -13,7 +13,8 @@ public:
     virtual ~LocalPlayerView() = default;
 
     virtual bool IsAdministrator() const = 0;
-    // 255 outside a team.
+    // Both are 255 outside a match.
+    virtual uint8_t LocalPlayerId() const = 0;
     virtual uint8_t LocalTeamId() const = 0;
 };
 

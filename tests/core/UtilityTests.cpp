@@ -80,6 +80,7 @@ TEST_F(UtilityTest, TeamsAreColouredFromTheLocalPlayersSide)
 {
     struct SecondTeam : Manager, LocalPlayerView {
         bool IsAdministrator() const override { return false; }
+        uint8_t LocalPlayerId() const override { return 0; }
         uint8_t LocalTeamId() const override { return 1; }
     } player;
     StartOffline([&](ManagerTable& a_managers) {

@@ -10,6 +10,7 @@
 #include "tools/pack/TextTable.h"
 #include "tools/pack/Yaml.h"
 #include "tools/pack/pictures/Atlas.h"
+#include "tools/pack/rigs/Rig.h"
 #include "tools/pack/sounds/SoundRecipe.h"
 #include "tools/pack/templates/Expander.h"
 #include "tools/pack/templates/ShortForms.h"
@@ -56,6 +57,11 @@ void BakeYaml(const fs::path& a_file, BakeContext& a_context)
     }
     a_context.bundle.AddData(a_file.stem(), isTemplate ? EAssetKind::Template : EAssetKind::Data, std::move(data),
                              a_file);
+}
+
+void BakeFigure(const fs::path& a_file, BakeContext& a_context)
+{
+    a_context.bundle.AddData(a_file.stem(), EAssetKind::Data, BakeRig(a_file), a_file);
 }
 
 void BakeSounds(Files a_files, BakeContext& a_context)
@@ -116,8 +122,8 @@ void BakePictures(Files a_files, BakeContext& a_context)
 Baker FindBaker(const std::string& a_extension)
 {
     static const std::map<std::string, Baker> kBakers{
-        {".font", BakeEach<BakeFont>}, {".rig", BakeEach<BakeText>}, {".sound", BakeSounds},
-        {".svg", BakePictures},        {".txt", BakeEach<BakeText>}, {".yaml", BakeEach<BakeYaml>},
+        {".font", BakeEach<BakeFont>}, {".rig", BakeEach<BakeFigure>}, {".sound", BakeSounds},
+        {".svg", BakePictures},        {".txt", BakeEach<BakeText>},   {".yaml", BakeEach<BakeYaml>},
     };
     const auto found = kBakers.find(a_extension);
     return found == kBakers.end() ? nullptr : found->second;

@@ -14,6 +14,9 @@ constexpr float kShakeSeconds = 0.35f;
 // Deployments shorter than this show no timer.
 constexpr int64_t kShortestTimer = 500;
 
+// The figures drop in with this one, and then idle.
+constexpr auto kArrival = EEntityAnimationId::Generic01;
+
 EEntityMask FlagsSeenBy(uint8_t a_team, const Fighter& a_fighter)
 {
     using enum EEntityMask;
@@ -107,7 +110,7 @@ void WorldFeed::Introduce(const std::vector<const Fighter*>& a_fighters, Outbox&
                                          .size = fighter->type->size * (fighter->isBoss ? kBossSize : 1),
                                          .visualId = IdOf(fighter->type->visual),
                                          .colliderId = fighter->type->colliderId,
-                                         .currentAnimation = LookOf(*fighter).animation,
+                                         .currentAnimation = showsTimer ? kArrival : LookOf(*fighter).animation,
                                          .attackAnimSpeed = 1,
                                          .walkAnimSpeed = 1});
         }

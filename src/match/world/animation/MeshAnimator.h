@@ -36,8 +36,6 @@ public:
     Ref<MeshRenderer> shadowMRenderer; // Shows the same frames as a shadow.
 
 private:
-    void CacheTransforms();
-    void PickClip();
     void ShowFrame();
     void FireEventsBetween(float a_from, float a_to);
 

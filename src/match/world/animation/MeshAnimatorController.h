@@ -54,7 +54,6 @@ struct MeshAnimationClip {
     std::vector<std::shared_ptr<const Mesh>> meshes; // Made from the poses.
     std::vector<AdditionalFXInfo> additionalFXInfos;
     std::vector<AdditionalSoundInfo> additionalSoundInfo;
-    uint8_t trsfCount = 0; // The highest anchor id.
     std::vector<MeshAnimationEvent> events;
 };
 
@@ -90,7 +89,7 @@ public:
 private:
     std::shared_ptr<const Mesh> BuildMesh(const std::vector<float>& a_pose) const;
 
-    size_t m_anchorCount = 1;
+    size_t m_anchorCount = 0;
 };
 
 } // namespace cb

@@ -42,7 +42,6 @@ public:
 
 private:
     void Update() override;
-    void OnDestroy() override;
 
     bool m_isPaused = false;
 };

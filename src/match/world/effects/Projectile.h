@@ -28,7 +28,7 @@ public:
     bool pointToTarget = false;
     Ref<LineRenderer> lRenderer; // Drawn from the projectile to its end point.
     std::string spawnOnRelease;
-    // The flight is along the ground; the body is held above it, by this many cells.
+    // The flight is along the ground; the body, which then does the turning, is held this many cells above it.
     Ref<Node> body;
     Curve heightCurve;
 

@@ -13,6 +13,7 @@ public:
     static void Describe(Type<DisolveEntity>& a_type);
 
     void Init(const std::string& a_hashId, const SpawnOptions& a_options) override;
+    void InitHealth(int64_t a_health, int64_t a_healthMax) override;
     void Manage() override;
     void OnRelease(bool a_sendEvent) override;
     void SetParentEntity(Entity& a_parent) override;

@@ -129,7 +129,8 @@ private:
     static constexpr size_t kAuraCount = 12;
 
     void ReleaseChildren();
-    void AnchorHealthBar();
+    void DressHealthBar();
+    void FollowWithIcon(Entity* a_effect);
 
     uint32_t m_id = 0;
     uint8_t m_level = kUnset;

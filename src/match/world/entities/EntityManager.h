@@ -51,6 +51,11 @@ public:
 private:
     using EntityList = std::vector<Ref<Entity>>;
 
+    struct Orphan {
+        uint32_t parentId = 0;
+        Ref<Entity> entity;
+    };
+
     Entity* TryGetUnusedEntity(const std::string& a_entityName);
     void AttachColliders(Entity& a_entity, uint16_t a_colliderId);
     void Schedule(Entity& a_entity, const SpawnOptions& a_options);
@@ -61,7 +66,7 @@ private:
     // A release empties the entity's Ref in these four, so that it is safe during any walk; DropReleased tidies later.
     EntityList m_usedEntityPoolWithoutId;
     EntityList m_manageEntityList;
-    std::map<uint32_t, EntityList> m_orphanDic;
+    std::vector<Orphan> m_orphans;
     std::multimap<int64_t, Ref<Entity>> m_entityDelayedActivation;
     bool m_hasReleased = false;
 

@@ -28,9 +28,6 @@ public:
     void SetColor(uint8_t a_teamId, EOwnership a_ownership);
     void RefreshOvertimeStatus();
     void UpdateFlagEntity(const std::string& a_entityName, size_t a_anchorID, bool a_isActive);
-    // For a bar that replaces another: the damage that the other was still waiting for.
-    void TakeDeferredDamage(PendingDamage a_damage) { m_deferredDamage = std::move(a_damage); }
-    const PendingDamage& Deferred() const { return m_deferredDamage; }
 
     Ref<Node> gaugeObject;
     Ref<SpriteRenderer> gaugeSpriteRenderer;
@@ -47,13 +44,14 @@ public:
     std::vector<Ref<Node>> flagsAnchors; // Stars and outcome, then the spawn zone.
     bool foldable = true;
 
+    PendingDamage deferredDamage;
+
 private:
     void RefreshFold();
 
     bool m_isFolded = false;
     bool m_hasLevel = false;
     std::map<std::string, Ref<Entity>> m_flagEntities;
-    PendingDamage m_deferredDamage;
 };
 
 } // namespace cb

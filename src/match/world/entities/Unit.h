@@ -31,7 +31,6 @@ public:
     Ref<VisualDebug> visualDebug; // Made when it is first switched on.
 
 private:
-    void FollowDebugSwitches();
     void FaceHeading(float a_slack);
 
     bool m_facesLeft = false;

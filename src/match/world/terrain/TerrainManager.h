@@ -13,6 +13,7 @@ class ActionArea;
 class AreaGridVisual;
 class AreaVisual;
 class CameraManager;
+class Collider;
 class Entity;
 class NodeTemplate;
 
@@ -84,11 +85,12 @@ private:
 
     void AddShape(ActionArea& a_area, const stc_MatchData::ActionAreaData::RectangleAreaData& a_rectangle);
     void List(std::vector<uint32_t>& a_list, Entity& a_entity, Unlisting a_onRelease);
+    void Unlist(std::vector<uint32_t>& a_list, Entity& a_entity, Unlisting a_onRelease);
 
     Ref<Node> m_map;
     Areas m_actionAreas;
     Areas m_usableActionAreas;
-    std::vector<Ref<Node>> m_staticColliders;
+    std::vector<Ref<Collider>> m_staticColliders;
     std::vector<Ref<AreaGridVisual>> m_areasGridVisual;
     std::vector<Ref<AreaGridVisual>> m_areasGridMaskVisual;
 
