@@ -7,6 +7,7 @@
 #include "gamelink/PacketManager.h"
 #include "gamelink/ServerManager.h"
 #include "match/hud/widgets/HUDWidgetManager.h"
+#include "match/players/PlayerManager.h"
 #include "match/players/TeamManager.h"
 #include "match/world/camera/CinematicManager.h"
 #include "match/world/terrain/EntityColliderStore.h"
@@ -45,6 +46,7 @@ void AddManagers(ManagerTable& a_managers)
     a_managers.Add(EManager::Team, &Core::teamManager);
     a_managers.Add(EManager::Cinematic, &Core::cinematicManager);
     a_managers.Add(EManager::EntityColliderStore, &Core::entityColliderStore);
+    a_managers.Add(EManager::Player, &Core::playerManager);
 }
 
 } // namespace cb

@@ -58,6 +58,8 @@ public:
     void Conjure(const CardType& a_card, uint8_t a_team, Vec2 a_position);
     void WipeTroops();
     void StartOvertime();
+    // Leaves the team nowhere to deploy.
+    void CloseZones(uint8_t a_team);
 
 private:
     // Battle.cpp

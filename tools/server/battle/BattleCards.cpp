@@ -43,6 +43,12 @@ void Battle::SetIncome(uint8_t a_player, int a_income, std::optional<float> a_fa
     TellIncome(commander, m_outbox);
 }
 
+void Battle::CloseZones(uint8_t a_team)
+{
+    m_zones.CloseAll(a_team);
+    m_outbox.Send(m_zones.Enabled(a_team), Audience::Team(a_team));
+}
+
 void Battle::TellIncome(const Commander& a_commander, Outbox& a_outbox) const
 {
     // The message holds whole units, so a fraction is told as the time at which the last whole one was reached.

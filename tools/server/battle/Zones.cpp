@@ -49,6 +49,12 @@ void Zones::OpenLane(uint8_t a_team, Vec2 a_outpost)
     }
 }
 
+void Zones::CloseAll(uint8_t a_team)
+{
+    for (Zone& zone : m_zones)
+        zone.isOpen = zone.isOpen && zone.team != a_team;
+}
+
 std::vector<stc_MatchData::ActionAreaData> Zones::Describe(uint8_t a_team) const
 {
     std::vector<stc_MatchData::ActionAreaData> areas;

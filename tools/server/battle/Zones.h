@@ -16,6 +16,7 @@ public:
 
     // Lets the team deploy in front of a fallen enemy outpost.
     void OpenLane(uint8_t a_team, Vec2 a_outpost);
+    void CloseAll(uint8_t a_team);
 
     std::vector<stc_MatchData::ActionAreaData> Describe(uint8_t a_team) const;
     stc_UpdateEnabledActionAreas Enabled(uint8_t a_team) const;

@@ -59,6 +59,8 @@ Value HostedMatch::Control(const std::string& a_command, uint8_t a_player, const
         battle().End(WinnerFor(Argument<std::string>(a_arguments, "outcome", "win"), seat.team));
     } else if (a_command == "overtime") {
         battle().StartOvertime();
+    } else if (a_command == "closeZones") {
+        battle().CloseZones(seat.team);
     } else if (a_command == "autoplay") {
         battle().LetBotPlay(a_player, Argument(a_arguments, "difficulty", 4));
     } else if (a_command == "spawn") {

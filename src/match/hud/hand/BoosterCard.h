@@ -1,6 +1,7 @@
 // A booster of the match. It is paid from the player's stock or, once that is empty, at its price in currencies.
 #pragma once
 
+#include "engine/base/Color.h"
 #include "match/hud/hand/BoosterFallbackPaymentInfo.h"
 #include "match/hud/hand/GenericCard.h"
 
@@ -32,7 +33,7 @@ public:
 private:
     Preview GetPreview() const override;
     Sounds GetSounds() const override { return {"BoosterClick", "BoosterNone"}; }
-    bool SpawnCard(cts_SpawnCard a_packet, Ghost& a_ghost) override;
+    bool SpawnCard(SpawnRequestData a_request) override;
     void OnCardSelected() override;
     void OnCardUnselected() override;
 

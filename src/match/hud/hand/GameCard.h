@@ -37,7 +37,7 @@ public:
 private:
     Preview GetPreview() const override;
     Sounds GetSounds() const override { return {"DragCard", "CardUpError"}; }
-    bool SpawnCard(cts_SpawnCard a_packet, Ghost& a_ghost) override;
+    bool SpawnCard(SpawnRequestData a_request) override;
     void OnCardSelected() override;
     void OnCardUnselected() override;
     void OnLongPointerClicked(bool a_isHeld) override;

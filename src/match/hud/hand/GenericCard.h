@@ -3,13 +3,12 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Task.h"
-#include "gamelink/protocol/ClientMessages.h"
 #include "match/hud/hand/DraggableObject.h"
+#include "match/players/SpawnRequestData.h"
 
 namespace cb {
 
 class GenericCardHUD;
-class Ghost;
 class HUDPanel;
 
 class GenericCard : public Component {
@@ -20,8 +19,7 @@ public:
     void MirrorObjects(bool a_isMirrored);
     void SelectCard() { draggableObject->SelectObject(); }
     void UnselectCard() { draggableObject->UnselectObject(); }
-    // The end of this card's request. After a success its preview is left to wait for the spawned entity; after a
-    // failure it is released.
+    // The end of this card's request.
     virtual void OnCardSpawn(bool a_success);
 
     Ref<DraggableObject> draggableObject;
@@ -42,8 +40,8 @@ protected:
 
     virtual Preview GetPreview() const = 0;
     virtual Sounds GetSounds() const = 0;
-    // Asks for the spawn, or warns and returns false. The packet has all but its type and its request id.
-    virtual bool SpawnCard(cts_SpawnCard a_packet, Ghost& a_ghost) = 0;
+    // Asks for the spawn, or warns and returns false. The request has its preview and its places.
+    virtual bool SpawnCard(SpawnRequestData a_request) = 0;
     virtual void OnCardSelected();
     virtual void OnCardUnselected();
     virtual void OnLongPointerClicked(bool /*a_isHeld*/) {}
@@ -69,8 +67,7 @@ private:
     void OnCardPlaced(bool a_isOverMap, Vec2 a_pointer);
     bool CheckGhostSpawn();
 
-    Ref<Ghost> m_ghost;       // of the present selection
-    Ref<Ghost> m_placedGhost; // of the request that waits for its answer
+    Ref<Ghost> m_ghost; // of the present selection; once it is placed, it belongs to the request
     bool m_eventRegistred = false;
     TaskHandle m_setCardRoutine;
 };

@@ -8,6 +8,7 @@
 #include "engine/ui/AnchoredRect.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "playerdata/records/MatchRecords.h"
 
 namespace cb {
 namespace {
@@ -62,11 +63,16 @@ void TierDisplayer::SetSteps(std::vector<int32_t> a_steps, int32_t a_minValue, i
     Mirror(m_isMirrored);
 }
 
-void TierDisplayer::SetTiers(std::span<const int32_t> a_scores, int a_maxStep)
+void TierDisplayer::SetTiers(const MatchRecord& a_match)
 {
-    if (!a_scores.empty())
-        SetSteps({a_scores.begin() + 1, a_scores.end()}, a_scores[0], a_scores.size() > 1 ? a_scores.back() : 1,
-                 a_maxStep);
+    if (a_match.tiers.empty())
+        return;
+    std::vector<int32_t> steps;
+    for (const MatchRecord::Tier& tier : std::span(a_match.tiers).subspan(1))
+        steps.push_back(static_cast<int32_t>(tier.score));
+    const int32_t maxValue = steps.empty() ? 1 : steps.back();
+    SetSteps(std::move(steps), static_cast<int32_t>(a_match.tiers.front().score), maxValue,
+             static_cast<int>(a_match.tiersToDisplay));
 }
 
 void TierDisplayer::LayOutStars()

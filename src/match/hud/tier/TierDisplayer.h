@@ -7,12 +7,11 @@
 #include "match/hud/tier/TierDisplayer_Star.h"
 #include "match/hud/tier/TierScale.h"
 
-#include <span>
-
 namespace cb {
 
 class Image;
 class ParticleEffect;
+struct MatchRecord;
 
 class TierDisplayer_Separator : public Component {
 public:
@@ -31,8 +30,8 @@ public:
 
     // a_steps are the thresholds above a_minValue; at most a_maxStep of them get a star.
     void SetSteps(std::vector<int32_t> a_steps, int32_t a_minValue, int32_t a_maxValue, int a_maxStep);
-    // The same from the scores of all of a match's tiers, of which the first is the minimum.
-    void SetTiers(std::span<const int32_t> a_scores, int a_maxStep);
+    // The same from a match's tiers, of which the first is the minimum.
+    void SetTiers(const MatchRecord& a_match);
     void SetValue(int32_t a_value);
     // Fills the gauge over a_duration seconds, after a_executeIn, lighting each star as the fill passes it.
     void StartValueAnimation(int32_t a_valueToReach, float a_duration, float a_executeIn);
