@@ -11,6 +11,7 @@
 #include "online/OnlineServices.h"
 #include "playerdata/DisplayAssets.h"
 #include "screens/menu/home/HomeTypes.h"
+#include "screens/shared/clan/ClanWidgetTypes.h"
 #include "story/StoryTypes.h"
 
 namespace cb {
@@ -26,6 +27,7 @@ void RegisterAllTypes(TypeRegistry& a_types)
     RegisterPlayerDataTypes(a_types);
     RegisterOnlineTypes(a_types);
     RegisterHudTypes(a_types);
+    RegisterClanWidgetTypes(a_types);
     RegisterHomeTypes(a_types);
     RegisterWorldTypes(a_types);
     RegisterStoryTypes(a_types);

@@ -39,8 +39,8 @@ void Announce::Popup(const PopupRequest& a_request)
     PopUpPanel& panel = *Core::Instance().popupPanel;
     panel.OnPopupResponse.CallOnce(PopUpPanel::EResponse::None);
     panel.OnPopupResponse = a_request.onResponse;
-    panel.DisplayPopup(a_request.titleKey, a_request.messageKey, {}, a_request.width, a_request.height,
-                       PopUpPanel::EIcon::None, a_request.validKey, a_request.cancelKey);
+    panel.DisplayPopup(a_request.titleKey, a_request.messageKey, a_request.messageParams, a_request.width,
+                       a_request.height, PopUpPanel::EIcon::None, a_request.validKey, a_request.cancelKey);
 }
 
 void Announce::ErrorPopup(std::string_view a_messageKey)

@@ -28,6 +28,7 @@ struct PopupRequest {
     std::string_view validKey;
     std::string_view cancelKey;
     Callback<PopUpPanel::EResponse> onResponse;
+    LocParams messageParams;
 };
 
 // Whoever waited for the answer to the pop-up that this one replaces is given None.
