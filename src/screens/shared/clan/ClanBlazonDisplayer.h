@@ -1,4 +1,12 @@
 // Draws a clan's emblem: a shield with its outline, a pattern and an icon.
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "playerdata/clan/ClanBlazon.h"
+
+namespace cb {
+
+class Image;
 
 class ClanBlazonDisplayer : public Component {
 public:
@@ -12,14 +20,9 @@ public:
     Ref<Image> foreground;
     Ref<Image> icon;
     Ref<Image> outline;
-#pragma once
-
-#include "playerdata/clan/ClanBlazon.h"
-
-    namespace cb {
 
 private:
     ClanBlazon m_preset;
-    }; // namespace cb
+}; // namespace cb
 
 } // namespace cb

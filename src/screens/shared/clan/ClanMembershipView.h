@@ -1,4 +1,16 @@
 // A player's clan and role, inside a pop-up. A clan mate of higher rank can change the role or exclude the player.
+#pragma once
+
+#include "engine/base/Callback.h"
+#include "engine/scene/Component.h"
+#include "playerdata/profile/Profile.h"
+#include "playerdata/records/ClanRecords.h"
+
+namespace cb {
+
+class ClanBlazonDisplayer;
+class LocalizedDropdown;
+class LocalizedText;
 
 class ClanMembershipView : public Component {
 public:
@@ -23,18 +35,12 @@ public:
 private:
     bool IsEditable() const;
     void OfferRoles();
-#pragma once
-
-#include "engine/base/Callback.h"
-#include "playerdata/records/ClanRecords.h"
-
-    namespace cb {
 
     class Profile;
 
     std::shared_ptr<Profile> m_profile;
     std::string m_clanGuid;
     std::vector<EClanRole> m_selectableRole; // One for each option of the dropdown; empty while that is hidden.
-    };                                       // namespace cb
+};                                           // namespace cb
 
 } // namespace cb
