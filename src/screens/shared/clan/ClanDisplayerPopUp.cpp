@@ -1,6 +1,8 @@
 #include "screens/shared/clan/ClanDisplayerPopUp.h"
 
 #include "core/Core.h"
+#include "core/modes/AbstractMode.h"
+#include "core/modes/ModeManager.h"
 #include "core/panels/UIManager.h"
 #include "engine/scene/Type.h"
 #include "online/ApiManager.h"
@@ -16,13 +18,14 @@ void ClanDisplayerPopUp::Describe(Type<ClanDisplayerPopUp>& a_type)
 
 void ClanDisplayerPopUp::OnDisplayClanPanel()
 {
-    UIManager& ui = *Core::Instance().uiManager;
-    ui.DisplayPanel("ClanTabPanel");
+    const Core& core = Core::Instance();
+    // Through its state, so that the navigation bar can lead away from it again.
+    core.modeManager->CurrentMode()->ChangeState("ClanTabState");
     if (!ClanGuid().empty()) {
         Api().RequestAPI(EApiRequest::RetrieveClanInfo, {ClanGuid()});
         Close();
     }
-    ui.HidePanel("PlayerEditPopupPanel");
+    core.uiManager->HidePanel("PlayerEditPopupPanel");
 }
 
 } // namespace cb

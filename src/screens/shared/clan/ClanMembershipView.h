@@ -36,8 +36,6 @@ private:
     bool IsEditable() const;
     void OfferRoles();
 
-    class Profile;
-
     std::shared_ptr<Profile> m_profile;
     std::string m_clanGuid;
     std::vector<EClanRole> m_selectableRole; // One for each option of the dropdown; empty while that is hidden.
