@@ -10,6 +10,7 @@
 #include "match/world/WorldTypes.h"
 #include "online/OnlineServices.h"
 #include "playerdata/DisplayAssets.h"
+#include "screens/collection/CollectionTypes.h"
 #include "screens/menu/home/HomeTypes.h"
 #include "screens/shared/clan/ClanWidgetTypes.h"
 #include "story/StoryTypes.h"
@@ -28,6 +29,7 @@ void RegisterAllTypes(TypeRegistry& a_types)
     RegisterOnlineTypes(a_types);
     RegisterHudTypes(a_types);
     RegisterClanWidgetTypes(a_types);
+    RegisterCollectionTypes(a_types);
     RegisterHomeTypes(a_types);
     RegisterWorldTypes(a_types);
     RegisterStoryTypes(a_types);
