@@ -8,6 +8,7 @@
 #include "engine/base/Time.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Type.h"
+#include "engine/text/RichText.h"
 #include "engine/ui/Button.h"
 #include "online/purchases/IAPManager.h"
 #include "playerdata/Announce.h"
