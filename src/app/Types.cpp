@@ -7,10 +7,12 @@
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/ui/UiSystem.h"
 #include "match/hud/HudTypes.h"
+#include "match/hud/matchinfo/MatchInfoTypes.h"
 #include "match/world/WorldTypes.h"
 #include "online/OnlineServices.h"
 #include "playerdata/DisplayAssets.h"
 #include "screens/collection/CollectionTypes.h"
+#include "screens/menu/battle/BattleTypes.h"
 #include "screens/menu/home/HomeTypes.h"
 #include "screens/shared/clan/ClanWidgetTypes.h"
 #include "story/StoryTypes.h"
@@ -30,7 +32,9 @@ void RegisterAllTypes(TypeRegistry& a_types)
     RegisterHudTypes(a_types);
     RegisterClanWidgetTypes(a_types);
     RegisterCollectionTypes(a_types);
+    RegisterMatchInfoTypes(a_types);
     RegisterHomeTypes(a_types);
+    RegisterBattleTypes(a_types);
     RegisterWorldTypes(a_types);
     RegisterStoryTypes(a_types);
 }
