@@ -125,6 +125,7 @@ void HUDPanel::ChangeCardSide(int a_side)
     PlaceColumn(boosterHUD->GetNode(), !m_isHandOnRight, m_isHandOnRight);
     handHUD->MirrorObjects(m_isHandOnRight);
     boosterHUD->MirrorObjects(m_isHandOnRight);
+    MirrorNodes(emojiHUD->objsToMirror, m_isHandOnRight);
     PlaceCornerWidget(EHudWidgetType::Tier, m_isHandOnRight);
     for (const EHudWidgetType type :
          {EHudWidgetType::Timer, EHudWidgetType::QuickDefenseView, EHudWidgetType::QuickAttackView})

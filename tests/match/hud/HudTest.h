@@ -1,23 +1,26 @@
-// A fixture for the HUD's parts: the game with every manager, no network, and a few cards.
+// A fixture with the HUD over the match world, and no server. The player may deploy on the left half of a 30 by 18
+// field.
 #pragma once
 
-#include "app/Managers.h"
-#include "core/Root.h"
-#include "core/content/AssetLoader.h"
-#include "engine/scene/NodeTemplate.h"
+#include "core/panels/UIManager.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/AnchoredRect.h"
+#include "match/hud/HUDPanel.h"
+#include "match/hud/hand/GameCard.h"
+#include "match/hud/hand/HandHUD.h"
 #include "playerdata/cards/CardManager.h"
-#include "tests/support/GameTest.h"
+#include "tests/match/world/WorldTest.h"
 
 namespace cb {
 
-class HudTest : public GameTest {
+class HudTest : public WorldTest {
 protected:
-    void SetUp() override
-    {
-        StartOffline(AddManagers);
-        core().cardManager->SetCards(
-            {MakeCard("Deputy", 3, ERarity::Common), MakeCard("Colossus", 7, ERarity::Legendary)});
-    }
+    // The slots of the hand.
+    enum ESlot { Deputy, Colossus, Scarabs, PowderKeg };
+
+    HudTest();
 
     // A copy of a template of the content, among the panels.
     template <class T>
@@ -26,25 +29,26 @@ protected:
         return core().assetLoader->GetAsset<NodeTemplate>(a_template)->Instantiate<T>(&NodeAt("Panels"));
     }
 
+    // Shows the HUD with the hand dealt, and the income held at its maximum.
+    void ShowHud();
+
     static std::shared_ptr<Card> CardNamed(const std::string& a_name)
     {
         return core().cardManager->GetCardByName(a_name);
     }
+    static PlayerManager& player() { return *core().playerManager; }
+    static HUDPanel& hud() { return *player().hudPanelRef; }
+    static GameCard& card(ESlot a_slot) { return *hud().handHUD->GetCard<GameCard>(a_slot); }
 
-private:
-    static CardData MakeCard(const std::string& a_name, uint8_t a_cost, ERarity a_rarity)
-    {
-        return {.name = a_name,
-                .label = a_name,
-                .rarity = a_rarity,
-                .incomeCost = a_cost,
-                .cooldown = 4000,
-                .ghostVisual = "Ghost_" + a_name,
-                .ghostRadius = 0.5f,
-                .spawnCount = 1,
-                .cardVisual = "Art_" + a_name,
-                .upgradeData = {{.cardPiecesCost = 4}, {.cardPiecesCost = 10}}};
-    }
+    // Places on the screen: the middle of what is seen of a node, and the pointer that holds a preview over a cell.
+    static Vec2 On(std::string_view a_path);
+    static Vec2 On(ESlot a_slot) { return On("Card_" + std::to_string(a_slot) + "/Socket"); }
+    static Vec2 Over(Vec2 a_cell);
+
+    void Press(Vec2 a_pixel, int a_finger = 0);
+    void Move(Vec2 a_pixel, int a_finger = 0);
+    void Release(Vec2 a_pixel, int a_finger = 0);
+    void Drag(Vec2 a_from, Vec2 a_to);
 };
 
 } // namespace cb

@@ -2,10 +2,10 @@
 #pragma once
 
 #include "app/Managers.h"
-#include "core/ManagerViews.h"
 #include "core/content/AssetLoader.h"
 #include "engine/scene/NodeTemplate.h"
 #include "gamelink/ServerManager.h"
+#include "match/players/PlayerManager.h"
 #include "match/players/TeamManager.h"
 #include "match/world/camera/CameraManager.h"
 #include "match/world/entities/EntityManager.h"
@@ -23,10 +23,8 @@ protected:
 
     WorldTest()
     {
-        StartOffline([this](ManagerTable& a_managers) {
-            AddManagers(a_managers);
-            a_managers.SetSource(EManager::Player, [this](Core&) { return &m_player; });
-        });
+        StartOffline(AddManagers);
+        core().playerManager->playerId = core().playerManager->teamId = 0;
         EXPECT_TRUE(StepUntil([] { return core().assetRepository->entitiesLoaded; }));
         core().serverManager->TickClock().RunLocally(kServerEpoch);
 
@@ -66,13 +64,6 @@ protected:
         std::erase_if(all, [&](Entity* a_entity) { return !a_entity->Used() || a_entity->HashId() != a_name; });
         return all;
     }
-
-private:
-    struct FirstPlayer : Manager, LocalPlayerView {
-        bool IsAdministrator() const override { return false; }
-        uint8_t LocalPlayerId() const override { return 0; }
-        uint8_t LocalTeamId() const override { return 0; }
-    } m_player;
 };
 
 MATCHER_P2(IsNear, x, y, "")

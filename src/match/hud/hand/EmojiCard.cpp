@@ -67,6 +67,7 @@ void EmojiCard::SpawnCard(Vec2 a_worldPosition)
 void EmojiHUD::Describe(Type<EmojiHUD>& a_type)
 {
     a_type.Field("emojisCards", &EmojiHUD::emojisCards);
+    a_type.Field("objsToMirror", &EmojiHUD::objsToMirror);
 }
 
 void EmojiHUD::ForceObjectsPosition()

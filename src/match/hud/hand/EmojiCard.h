@@ -38,6 +38,7 @@ public:
     void ForceObjectsPosition();
 
     std::vector<Ref<EmojiCard>> emojisCards;
+    std::vector<Ref<Node>> objsToMirror;
 };
 
 } // namespace cb
