@@ -15,6 +15,7 @@
 #include "screens/menu/battle/BattleTypes.h"
 #include "screens/menu/home/HomeTypes.h"
 #include "screens/shared/clan/ClanWidgetTypes.h"
+#include "screens/shared/rewards/RewardTypes.h"
 #include "story/StoryTypes.h"
 
 namespace cb {
@@ -36,6 +37,7 @@ void RegisterAllTypes(TypeRegistry& a_types)
     RegisterHomeTypes(a_types);
     RegisterBattleTypes(a_types);
     RegisterWorldTypes(a_types);
+    RegisterRewardTypes(a_types);
     RegisterStoryTypes(a_types);
 }
 

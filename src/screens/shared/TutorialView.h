@@ -5,6 +5,9 @@ namespace cb {
 
 class TutorialView {
 public:
+    // The canvas order of a screen that must be seen over a lesson.
+    static constexpr int kOrderAbove = 10500;
+
     virtual ~TutorialView() = default;
 
     // Null unless a lesson is playing.

@@ -1,0 +1,24 @@
+#include "screens/shared/notices/LeagueDivisionData.h"
+
+#include "engine/render/Sprite.h"
+#include "engine/scene/Type.h"
+
+namespace cb {
+
+void LeagueDivisionData::DivisionData::Describe(Type<DivisionData>& a_type)
+{
+    a_type.Required("icon", &DivisionData::icon);
+    a_type.Required("keyLoc", &DivisionData::keyLoc);
+}
+
+void LeagueDivisionData::Describe(Type<LeagueDivisionData>& a_type)
+{
+    a_type.Required("divisions", &LeagueDivisionData::divisions);
+}
+
+const LeagueDivisionData::DivisionData& LeagueDivisionData::Get(int64_t a_division) const
+{
+    return divisions.at(static_cast<size_t>(std::clamp<int64_t>(a_division, 1, std::ssize(divisions)) - 1));
+}
+
+} // namespace cb
