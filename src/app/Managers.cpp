@@ -6,6 +6,7 @@
 #include "gamelink/EncryptionManager.h"
 #include "gamelink/PacketManager.h"
 #include "gamelink/ServerManager.h"
+#include "match/handlers/MatchHandlers.h"
 #include "match/hud/widgets/HUDWidgetManager.h"
 #include "match/players/PlayerManager.h"
 #include "match/players/TeamManager.h"
@@ -27,7 +28,9 @@ std::unique_ptr<ServerManager> MakeServerManager(Core& a_core)
 
 std::unique_ptr<PacketManager> MakePacketManager(Core& a_core)
 {
-    return std::make_unique<PacketManager>(*a_core.serverManager);
+    auto packets = std::make_unique<PacketManager>(*a_core.serverManager);
+    RegisterMatchHandlers(*packets);
+    return packets;
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "engine/audio/AudioTypes.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/ui/UiSystem.h"
+#include "match/MatchTypes.h"
 #include "match/hud/HudTypes.h"
 #include "match/hud/matchinfo/MatchInfoTypes.h"
 #include "match/world/WorldTypes.h"
@@ -30,6 +31,7 @@ void RegisterAllTypes(TypeRegistry& a_types)
     RegisterCoreTypes(a_types);
     RegisterPlayerDataTypes(a_types);
     RegisterOnlineTypes(a_types);
+    RegisterMatchTypes(a_types);
     RegisterHudTypes(a_types);
     RegisterClanWidgetTypes(a_types);
     RegisterCollectionTypes(a_types);

@@ -3,6 +3,8 @@
 #include "core/Core.h"
 #include "core/EventManager.h"
 #include "core/content/AssetLoader.h"
+#include "core/widgets/ProfileAvatar.h"
+#include "playerdata/gains/GameUtility.h"
 
 namespace cb {
 
@@ -26,6 +28,13 @@ void PlayerInfo::SetPlayerStatus(EStatus a_status)
 {
     status = a_status;
     Core::Instance().eventManager->FireEvent("TeamManager_PlayerStatusUpdated");
+}
+
+void PlayerInfo::ShowAvatar(ProfileAvatar& a_avatar) const
+{
+    a_avatar.DisplayFrame(avatarFrame.get());
+    a_avatar.DisplayPortrait(avatarPortrait.get());
+    a_avatar.RefreshLevel(GameUtility::GetLevel(xp));
 }
 
 } // namespace cb

@@ -10,6 +10,8 @@
 
 namespace cb {
 
+class ProfileAvatar;
+
 class PlayerInfo : public Object {
 public:
     enum class EStatus : uint8_t { Disconnected, Connected };
@@ -19,6 +21,9 @@ public:
     void SetPlayerInfo(const stc_UpdatePlayerInfo& a_data);
     // Fires "TeamManager_PlayerStatusUpdated".
     void SetPlayerStatus(EStatus a_status);
+
+    // The frame and the portrait, once they are known, and the level.
+    void ShowAvatar(ProfileAvatar& a_avatar) const;
 
     uint8_t id;
     std::string guid;
