@@ -1,14 +1,45 @@
 #include "story/StoryState.h"
 
 #include "core/Core.h"
+#include "core/audio/AudioManager.h"
 #include "core/startup/LoadingPanel.h"
+#include "engine/scene/Type.h"
+#include "engine/ui/Canvas.h"
+#include "online/ApiManager.h"
+#include "playerdata/TempStorage.h"
+#include "playerdata/story/StoryManager.h"
+#include "story/map/RegionsDisplayer.h"
 
 namespace cb {
+
+void StoryState::Describe(Type<StoryState>& a_type)
+{
+    a_type.Base<AbstractState>();
+    a_type.Field("storyCanvas", &StoryState::storyCanvas);
+    a_type.Field("regionDisplayer", &StoryState::regionDisplayer);
+}
 
 void StoryState::Enter()
 {
     AbstractState::Enter();
-    Core::Instance().loadingPanel->Hide();
+    const Core& core = Core::Instance();
+    core.audioManager->PlayOrNotAudioType(EAudioType::ui, true);
+    storyCanvas->SetActive(true);
+    // A fresh start opens on the current step, not on the one that an earlier run played last.
+    if (!core.tempStorage->hasPlayedOnceDuringTheSession)
+        core.storyManager->ForgetLastStepPlayed();
+    StartTask(regionDisplayer->UpdateCurrentRegionID());
+    Api().RequestAPI(EApiRequest::ClaimPendingRewards);
+}
+
+void StoryState::RegisterEvents()
+{
+    regionDisplayer->onRegionsInitialized.Connect(*this, [] { Core::Instance().loadingPanel->Hide(); });
+}
+
+void StoryState::UnregisterEvents()
+{
+    regionDisplayer->onRegionsInitialized.Disconnect(*this);
 }
 
 } // namespace cb

@@ -5,9 +5,19 @@
 
 namespace cb {
 
+class Canvas;
+class RegionsDisplayer;
+
 class StoryState : public AbstractState {
 public:
+    static void Describe(Type<StoryState>& a_type);
+
     void Enter() override;
+    void RegisterEvents() override;
+    void UnregisterEvents() override;
+
+    Ref<Canvas> storyCanvas;
+    Ref<RegionsDisplayer> regionDisplayer;
 };
 
 } // namespace cb

@@ -83,12 +83,12 @@ public:
     }
     void ShowSpectatorPanel(bool a_shown) override { Note(a_shown ? "spectating" : "not spectating"); }
     void RefreshSpectatedGroup() override {}
-    void RewardsHasClaimed(const std::vector<JsonGains::Gain>& a_gains) override
+    void RewardsHasClaimed(StoryStep*, const std::vector<JsonGains::Gain>& a_gains) override
     {
         Note("story " + a_gains.at(0).type);
     }
-    void ReactivateRewardBtn() override { Note("claim again"); }
-    void TollPaymentHasSuccessed() override { Note("toll paid"); }
+    void ReactivateRewardBtn(const StoryStep*) override { Note("claim again"); }
+    void TollPaymentHasSuccessed(StoryStep&) override { Note("toll paid"); }
     void ClaimRewardsCallback(bool a_success) override { Note(a_success ? "stage claimed" : "stage refused"); }
 
     Record* record = nullptr;

@@ -55,6 +55,12 @@ bool AssetLoader::IsOpen(std::string_view a_assetBundleName) const
     return Assets().FindBundle(a_assetBundleName) != nullptr;
 }
 
+bool AssetLoader::Holds(std::string_view a_path, std::string_view a_assetBundleName) const
+{
+    const Bundle* bundle = Assets().FindBundle(a_assetBundleName);
+    return bundle && bundle->Contains(a_path);
+}
+
 std::shared_ptr<Asset> AssetLoader::Load(std::string_view a_path, std::string_view a_bundle,
                                          const std::type_info& a_type) const
 {

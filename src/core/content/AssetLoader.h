@@ -24,6 +24,8 @@ public:
     static std::string FormatDownloadSpeed(double a_bytesPerSecond);
 
     bool IsOpen(std::string_view a_assetBundleName) const;
+    // False too when the bundle is not open.
+    bool Holds(std::string_view a_path, std::string_view a_assetBundleName) const;
 
     // Null, with a warning, when the bundle does not hold the path. Throws when the bundle is not open.
     template <class T>

@@ -1,5 +1,6 @@
 #include "core/Core.h"
 #include "core/panels/UIManager.h"
+#include "engine/base/Format.h"
 #include "online/answers/Callbacks.h"
 #include "online/answers/Claims.h"
 #include "online/answers/RewardAnswers.h"
@@ -13,6 +14,13 @@ namespace {
 StoryView* StoryMap()
 {
     return Core::Instance().uiManager->FindPanel<StoryView>("StoryPanel");
+}
+
+// The path names the world, the region and the step's id.
+StoryStep* SentStep(const ApiAnswer& a_answer)
+{
+    StoryRegion* region = Core::Instance().storyManager->GetRegion(a_answer.Path(1));
+    return region ? region->GetStep(ParseInteger<int>(a_answer.Path(2)).value_or(-1)) : nullptr;
 }
 
 void ShowStepFailure(const ApiAnswer& a_answer, std::string_view a_alreadyDoneKey)
@@ -34,12 +42,12 @@ void Answers::ClaimStoryRewards_Callback(const ApiAnswer& a_answer)
     if (const auto claim = a_answer.Read<ClaimStoryRewards_ReponseJson>()) {
         ApplyClaim(claim->gainNotification, map ? EGainOrigin::Story : EGainOrigin::None);
         if (map)
-            map->RewardsHasClaimed(claim->gainNotification.gains);
+            map->RewardsHasClaimed(SentStep(a_answer), claim->gainNotification.gains);
         return;
     }
     ShowStepFailure(a_answer, "KEY_REWARDS_HAS_CLAIMED_ERROR");
     if (map)
-        map->ReactivateRewardBtn();
+        map->ReactivateRewardBtn(SentStep(a_answer));
 }
 
 void Answers::ClaimStoryStarChestRewards_Callback(const ApiAnswer& a_answer)
@@ -57,9 +65,10 @@ void Answers::ClaimStoryStarChestRewards_Callback(const ApiAnswer& a_answer)
 void Answers::StoryTollPayment_Callback(const ApiAnswer& a_answer)
 {
     if (!a_answer.Succeeded())
-        ShowStepFailure(a_answer, "KEY_ALREADY_PAID_ERROR");
-    else if (StoryView* map = StoryMap())
-        map->TollPaymentHasSuccessed();
+        return ShowStepFailure(a_answer, "KEY_ALREADY_PAID_ERROR");
+    StoryView* map = StoryMap();
+    if (StoryStep* step = SentStep(a_answer); step && map)
+        map->TollPaymentHasSuccessed(*step);
 }
 
 } // namespace cb

@@ -163,6 +163,11 @@ StoryStep* StoryManager::GetLastStepInRegion(const std::string& a_regionGuid)
     return region ? region->GetStep(0) : nullptr;
 }
 
+void StoryManager::ForgetLastStepPlayed()
+{
+    Prefs().DeleteKey(kLastStepKey);
+}
+
 void StoryManager::SetStepInPreferences(const Step& a_step)
 {
     Prefs().SetString(kLastStepKey, a_step.region->staticData.guid + '/' + a_step.staticData.guid);

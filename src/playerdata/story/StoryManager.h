@@ -46,6 +46,7 @@ public:
 
     void SetStepInPreferences(const Step& a_step);
     Step* GetLastStepPlayedInPreferences();
+    void ForgetLastStepPlayed();
 
     bool progressionHasTreated = false;
     uint32_t totalStars = 0;

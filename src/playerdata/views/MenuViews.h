@@ -9,6 +9,8 @@
 
 namespace cb {
 
+class StoryStep;
+
 // "MainMenuTabPanel"
 class ExperienceBadgeView {
 public:
@@ -35,14 +37,14 @@ public:
     virtual void DisplayLeaderboard(const std::vector<LeaderboardRow>& a_rows) = 0;
 };
 
-// "StoryPanel"
+// "StoryPanel". The step is the one that was sent; null when the story has none such.
 class StoryView {
 public:
     virtual ~StoryView() = default;
     // The gains are applied already; the panel pools them under EGainOrigin::Story to show them.
-    virtual void RewardsHasClaimed(const std::vector<JsonGains::Gain>& a_gains) = 0;
-    virtual void ReactivateRewardBtn() = 0;
-    virtual void TollPaymentHasSuccessed() = 0;
+    virtual void RewardsHasClaimed(StoryStep* a_step, const std::vector<JsonGains::Gain>& a_gains) = 0;
+    virtual void ReactivateRewardBtn(const StoryStep* a_step) = 0;
+    virtual void TollPaymentHasSuccessed(StoryStep& a_step) = 0;
 };
 
 } // namespace cb

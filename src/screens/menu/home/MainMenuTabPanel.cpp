@@ -23,6 +23,10 @@
 #include "screens/menu/home/LevelGate.h"
 #include "screens/menu/home/MainMenu_PlayerInfo.h"
 #include "screens/menu/home/MainMenu_Settings.h"
+#include "screens/menu/home/NavBarPanel.h"
+#include "screens/shared/currency/CurrencyTab.h"
+#include "screens/shared/currency/RewardAnimationPanel.h"
+#include "playerdata/Saturating.h"
 
 namespace cb {
 namespace {
@@ -31,6 +35,7 @@ constexpr float kAdsButtonShownY = -30;
 constexpr float kAdsButtonHiddenY = 100;
 constexpr float kAdsButtonSlideSeconds = 1;
 constexpr double kAdsCheckSeconds = 0.5;
+constexpr float kBurstSpread = 100;
 
 bool GetCardInShopProductIsUnlocked()
 {
@@ -278,12 +283,17 @@ void MainMenuTabPanel::Self_ResourcesUpdated()
 
 void MainMenuTabPanel::CheckResourcesToNotify()
 {
+    if (RewardAnimationPanel* bursts = RewardAnimationPanel::Find())
+        bursts->allBurstsFinishedCallback = Callback<>(*this, &GameUtility::DisplayGainNotification);
+
     TempStorage& storage = *Core::Instance().tempStorage;
-    for (const EGainOrigin origin : {EGainOrigin::Match, EGainOrigin::Story}) {
-        storage.RemoveRewardToNotify(EGainType::Thune, origin, storage.thuneToNotify.Get(origin));
+    storage.RemoveRewardToNotify(EGainType::Thune, EGainOrigin::Match, storage.thuneToNotify.Get(EGainOrigin::Match));
+    for (const EGainOrigin origin : {EGainOrigin::Match, EGainOrigin::Story})
         storage.RemoveRewardToNotify(EGainType::Mojo, origin, storage.mojoToNotify.Get(origin));
-    }
-    storage.RemoveRewardToNotify(EGainType::Experience, EGainOrigin::Match, static_cast<int32_t>(storage.xpToNotify));
+
+    AnchoredRect* thuneCounter = Require(NavBarPanel::Find()).currencyTab->thuneRectTrsfr;
+    RewardAnimationPanel::SetBurst(EGainType::Thune, EGainOrigin::Story, starsAnchor, thuneCounter, storage.thuneToNotify.Get(EGainOrigin::Story), kBurstSpread);
+    RewardAnimationPanel::SetBurst(EGainType::Experience, EGainOrigin::Match, starsAnchor, playerInfo->xpBurstRectTransform, SaturatingAdd(0, storage.xpToNotify), kBurstSpread);
 }
 
 } // namespace cb

@@ -15,6 +15,7 @@
 #include "playerdata/profile/ProfileManager.h"
 #include "playerdata/shop/ShopManager.h"
 #include "screens/menu/home/NavBarPanel.h"
+#include "screens/shared/currency/RewardAnimationPanel.h"
 
 namespace cb {
 namespace {
@@ -120,7 +121,7 @@ void MainMenu_PlayerInfo::Self_LeagueTotalPoints()
 
 void MainMenu_PlayerInfo::UpdateExperienceVisual()
 {
-    const int64_t unseen = Core::Instance().tempStorage->xpToNotify;
+    const int64_t unseen = Core::Instance().tempStorage->xpToNotify + int64_t{RewardAnimationPanel::GetLeftToAnimateCount(EGainType::Experience)};
     const uint32_t shown = SaturatingAdd(Self().experience, -unseen);
     const uint32_t level = GameUtility::GetLevel(shown);
     const int64_t levelStart = GameUtility::GetPreviousXpStep(level);

@@ -15,6 +15,7 @@
 #include "screens/menu/home/InfoMenu.h"
 #include "screens/menu/home/LevelGate.h"
 #include "screens/menu/home/NavBarButton.h"
+#include "screens/shared/currency/CurrencyTab.h"
 
 namespace cb {
 namespace {
@@ -35,6 +36,7 @@ void NavBarPanel::Describe(Type<NavBarPanel>& a_type)
     a_type.Field("clanTab", &NavBarPanel::clanTab);
     a_type.Field("shopBadge", &NavBarPanel::shopBadge);
     a_type.Field("handBadge", &NavBarPanel::handBadge);
+    a_type.Field("currencyTab", &NavBarPanel::currencyTab);
     a_type.Action("OnTabChange", &NavBarPanel::OnTabChange);
     a_type.Action("OnChatButtonClicked", &NavBarPanel::OnChatButtonClicked);
 }

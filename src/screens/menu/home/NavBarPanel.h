@@ -7,6 +7,7 @@
 namespace cb {
 
 class AnchoredRect;
+class CurrencyTab;
 class InfoMenu;
 
 class NavBarPanel : public UIPanel, public ChatBadgeView {
@@ -38,6 +39,7 @@ public:
     Ref<AnchoredRect> clanTab;
     Ref<Node> shopBadge;
     Ref<Node> handBadge;
+    Ref<CurrencyTab> currencyTab; // The one bar of every tab, the home's too.
 
 private:
     void Self_ResourcesUpdated();
