@@ -2,6 +2,7 @@
 #include "tests/pack/PackFixture.h"
 #include "tools/pack/Yaml.h"
 #include "tools/pack/pictures/Atlas.h"
+#include "tools/pack/rigs/Rig.h"
 #include "tools/pack/sounds/SoundRecipe.h"
 
 #include <sndfile.hh>
@@ -10,6 +11,30 @@ namespace cb::pack {
 namespace {
 
 using Baking = PackFixture;
+
+TEST_F(Baking, ARigsPartsTurnAboutTheirJointsAndCarryTheirChildren)
+{
+    Write("_motions/Bow.motion", "{ length: 1, hit: 0.25, tracks: { Body: { angle: [0, 180] }, Tail: { x: [9] } } }");
+    const auto bake = [this](std::string_view a_parentOfBody) {
+        return BakeRig(Write("Figure/Figure.rig", fmt::format(R"(
+            parts:
+              - {{ name: Head, sprite: Head, parent: Body, pivot: [0, 128] }}
+              - {{ name: Body, sprite: Body, parent: {}, pivot: [0, 64] }}
+            muzzle: {{ part: Head, at: [64, 128] }}
+            motions: {{ attack: Bow }}
+            blow: {{ effect: {{ entityNames: [Flash] }} }})",
+                                                              a_parentOfBody)));
+    };
+
+    const Value clip = bake("Root")["meshAnimatorData"].AsArray().at(0)["clips"].AsArray().at(0);
+    const auto halfway = [](const Value& a_frames) { return FromValue<std::vector<float>>(a_frames.AsArray().at(15)); };
+    EXPECT_THAT(halfway(clip["poses"]), testing::ElementsAre(0, 1, -1, 0, -1, 1, 0, 1, -1, 0, 0, 1));
+    EXPECT_THAT(halfway(clip["additionalFXInfos"].AsArray().at(0)["positions"]), testing::ElementsAre(-1, 2));
+    EXPECT_EQ(clip["events"].AsArray().at(0)["callAt"].AsReal(), 0.25);
+
+    EXPECT_THROW(bake("Head"), DataError);
+    EXPECT_THROW(bake("Nobody"), DataError);
+}
 
 TEST_F(Baking, APictureBringsInOthersWithTheirOwnPaint)
 {

@@ -1,33 +1,17 @@
 #include "tests/support/GameTest.h"
 
 #include "core/CoreTypes.h"
-#include "core/Root.h"
-#include "core/audio/SoundBank.h"
-#include "core/modes/ModeManager.h"
 #include "core/startup/LoadingPanel.h"
 #include "engine/assets/AssetLibrary.h"
-#include "engine/assets/BundleManifest.h"
-#include "engine/assets/ContentFolder.h"
 #include "engine/base/Json.h"
 #include "engine/input/Input.h"
 #include "engine/scene/TemplateReader.h"
-#include "engine/storage/Files.h"
 #include "engine/ui/Text.h"
+#include "tools/harness/OfflineStart.h"
 
 #include <gmock/gmock.h>
 
 namespace cb {
-namespace {
-
-void OpenPackedBundles()
-{
-    const std::filesystem::path folder = PackedContentFolder() / kBundlesFolder;
-    const BundleManifest manifest = BundleManifest::Parse(ReadFile(folder / kManifestFile)).value();
-    for (const BundleManifest::Entry& bundle : manifest.bundles)
-        Require(Assets().Open(bundle.name, ReadFile(folder / bundle.name)));
-}
-
-} // namespace
 
 GameTest::GameTest()
     : m_sink([this](const LogEntry& a_entry) {
@@ -65,15 +49,8 @@ void GameTest::StartOffline(const std::function<void(ManagerTable&)>& a_addManag
     if (a_addManagers)
         a_addManagers(managers);
 
-    OpenPackedBundles();
-    core().Attach(Require(Stage::Current().LoadScene(*Assets().Load<NodeTemplate>("Root")).Get<Root>()));
-    core().soundBank = Assets().Load<SoundBank>("SoundBank");
-    core().soundBank->Cache();
-    core().Enter();
-    const auto isReady = [] {
-        return core().appState == Core::EAppState::Running && !core().modeManager->IsChanging();
-    };
-    if (!StepUntil(isReady))
+    harness::BeginOfflineStart();
+    if (!StepUntil(harness::HasStarted))
         throw std::runtime_error("the entry sequence did not end");
     if (config.startMode.empty())
         core().loadingPanel->Hide();

@@ -75,6 +75,9 @@ void ParticleEffect::Play()
     m_isStarting = true;
     m_runTime = 0;
     m_owed = 0;
+    // Room for the most that can be alive at once, so that a steady effect never allocates.
+    const float peak = static_cast<float>(burst) + rate * lifetime.y + 2;
+    m_particles.reserve(static_cast<size_t>(std::max(0.0f, std::min(static_cast<float>(maxParticles), peak))));
 }
 
 void ParticleEffect::Restart()

@@ -53,10 +53,10 @@ void TargetArrowEntity::SetState(bool a_selected)
 void TargetArrowEntity::UpdateIconPos(Vec2 a_target)
 {
     const CameraManager* camera = m_isSelected ? CameraManager::Instance() : nullptr;
-    const std::optional<Vec2> border = camera ? camera->FindBorderPoint(a_target) : std::nullopt;
+    const Vec2 tip = camera ? camera->FindBorderPoint(a_target).value_or(a_target) : a_target;
     GetNode().SetWorldPosition(a_target);
-    arrowTrsf->SetWorldPosition(border.value_or(a_target));
-    arrowTrsf->SetWorldRotation(border && border != a_target ? AngleOf(*border - a_target) - 90 : 0);
+    arrowTrsf->SetWorldPosition(tip);
+    arrowTrsf->SetWorldRotation(tip == a_target ? 0 : AngleOf(tip - a_target) - 90);
 }
 
 } // namespace cb
