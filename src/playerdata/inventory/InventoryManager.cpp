@@ -77,6 +77,7 @@ void InventoryManager::SetLife(int32_t a_life, double a_nextLifeAt)
     life = std::max(a_life, 0);
     m_nextLifeAt = a_nextLifeAt - lifeRegenSpeed * std::min(a_life, 0);
     RefreshLifeCache();
+    Announce::Event("Self_LifeUpdated");
 }
 
 void InventoryManager::RefreshLifeCache()

@@ -120,7 +120,7 @@ SeatGains Matches::Settle(const MatchOrder& a_order, const SeatResult& a_result)
         player.LoseLife();
 
     // The client claims these when it is back in the menus; even an empty record brings it the count of lives.
-    Rewards& rewards = account.pending.emplace_back(PendingRewards{"match"}).rewards;
+    Rewards& rewards = account.pending.emplace_back(PendingRewards{a_order.step ? "story" : "match"}).rewards;
     for (const auto& [type, amount] : earnings)
         rewards.push_back({type, std::to_string(amount)});
     const EOutcome outcome = a_result.abandoned ? EOutcome::Defeat : a_result.outcome;

@@ -52,6 +52,7 @@ void CurrencyTab::OnEnable()
     m_timerRoutine = StartTask(RunLifeTimer());
     m_init = false;
     Core::Instance().eventManager->RegisterEvent("Self_ResourcesUpdated", *this, &CurrencyTab::Self_ResourcesUpdated);
+    Core::Instance().eventManager->RegisterEvent("Self_LifeUpdated", *this, &CurrencyTab::Self_LifeUpdated);
     Self_ResourcesUpdated();
 }
 
