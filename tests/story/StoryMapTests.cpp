@@ -24,10 +24,15 @@ protected:
         loadsEnded = 0;
         StartOffline(AddManagers);
         RetrieveGamedataStory_ResponseJson story{.worlds = {{.guid = "World"}}};
-        RetrievePlayerStoryProgression_ResponseJson::WorldData progress{.worldGuid = "World", .storyProgression = a_currentRegion};
+        RetrievePlayerStoryProgression_ResponseJson::WorldData progress{.worldGuid = "World",
+                                                                        .storyProgression = a_currentRegion};
         for (int id = 0; id < a_regionCount; ++id) {
             const std::string guid = "Region" + std::to_string(id);
-            const StepRecord toll{.guid = guid + "_0", .type = {.type = "toll"}, .position = {0.5f, 0.5f}, .tollCosts = {{"thune", "100"}, {"mojo", "100"}, {"thune", "7"}}, .progression = id + 1};
+            const StepRecord toll{.guid = guid + "_0",
+                                  .type = {.type = "toll"},
+                                  .position = {0.5f, 0.5f},
+                                  .tollCosts = {{"thune", "100"}, {"mojo", "100"}, {"thune", "7"}},
+                                  .progression = id + 1};
             story.worlds[0].regions.push_back(guid);
             story.regions.push_back({.guid = guid, .steps = {toll}});
             progress.regions.push_back({guid, {{.status = "unlocked"}}});
@@ -63,13 +68,15 @@ TEST_F(StoryMapTest, LoadingEndsOnceWhenTemplatesAreMissing)
     EXPECT_EQ(loadsEnded, 1);
 
     Open(9, 7);
-    EXPECT_FALSE(map->strip->IsLoading());
+    EXPECT_EQ(LoadedRegions(), (std::vector{0, 1, 2}));
 }
 
 TEST_F(StoryMapTest, ScrollingLoadsRegionsWithoutMovingThoseInSight)
 {
     Open(4, 3);
-    const auto offsetOfSecond = [this] { return map->strip->GetRegion(1)->GetNode().Position().x - NodeAt("MapCamera").Position().x; };
+    const auto offsetOfSecond = [this] {
+        return map->strip->GetRegion(1)->GetNode().Position().x - NodeAt("MapCamera").Position().x;
+    };
     const float before = offsetOfSecond();
     map->Scroll(0, true, false);
     ASSERT_TRUE(StepUntil([this] { return !map->strip->IsLoading(); }));

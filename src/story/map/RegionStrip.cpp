@@ -53,18 +53,23 @@ void RegionStrip::CentreOn(int a_regionId)
     });
     for (int id = first; id <= last; ++id)
         LoadRegion(id);
+    // With nothing to show here, the first region is better than an empty screen.
+    if (a_regionId != 0 && m_loadedRegions.empty() && !IsLoading())
+        return CentreOn(0);
     ReplaceRegions();
 }
 
 RegionObject* RegionStrip::GetRegion(int a_id) const
 {
-    const auto found = std::ranges::find_if(m_loadedRegions, [a_id](const auto& a_region) { return a_region->regionID == a_id; });
+    const auto found =
+        std::ranges::find_if(m_loadedRegions, [a_id](const auto& a_region) { return a_region->regionID == a_id; });
     return found == m_loadedRegions.end() ? nullptr : found->Get();
 }
 
 RegionObject* RegionStrip::GetRegionAt(Vec2 a_point) const
 {
-    const auto found = std::ranges::find_if(m_loadedRegions, [a_point](const auto& a_region) { return a_region->PointInsideRegion(a_point); });
+    const auto found = std::ranges::find_if(
+        m_loadedRegions, [a_point](const auto& a_region) { return a_region->PointInsideRegion(a_point); });
     return found == m_loadedRegions.end() ? nullptr : found->Get();
 }
 
@@ -77,7 +82,8 @@ int RegionStrip::FogRegionId() const
 void RegionStrip::LoadRegion(int a_id)
 {
     const Core& core = Core::Instance();
-    if (GetRegion(a_id) || m_regionsLoading.contains(a_id) || m_brokenRegions.contains(a_id) || !core.storyManager->GetRegion(0, a_id))
+    if (GetRegion(a_id) || m_regionsLoading.contains(a_id) || m_brokenRegions.contains(a_id) ||
+        !core.storyManager->GetRegion(0, a_id))
         return;
 
     const std::string name = Format("World_{0:00}_Region_{1:000}", 1, a_id + 1);
@@ -88,7 +94,9 @@ void RegionStrip::LoadRegion(int a_id)
         return;
     }
     m_regionsLoading.insert(a_id);
-    core.assetLoader->GetAssetFromBundleAsync<NodeTemplate>(name, kRegionsBundle, *this, [this, a_id](const std::shared_ptr<NodeTemplate>& a_template) { OnRegionLoaded(a_id, a_template.get()); });
+    core.assetLoader->GetAssetFromBundleAsync<NodeTemplate>(
+        name, kRegionsBundle, *this,
+        [this, a_id](const std::shared_ptr<NodeTemplate>& a_template) { OnRegionLoaded(a_id, a_template.get()); });
 }
 
 void RegionStrip::OnRegionLoaded(int a_id, const NodeTemplate* a_template)
@@ -153,7 +161,8 @@ void RegionStrip::ReplaceRegions()
 void RegionStrip::UpdateFOW()
 {
     const int fogId = FogRegionId();
-    const auto hidden = std::ranges::find_if(m_loadedRegions, [fogId](const auto& a_region) { return a_region->regionID >= fogId; });
+    const auto hidden =
+        std::ranges::find_if(m_loadedRegions, [fogId](const auto& a_region) { return a_region->regionID >= fogId; });
     const bool isFoggy = hidden != m_loadedRegions.end();
     fow->SetActive(isFoggy);
     if (isFoggy)
