@@ -8,11 +8,13 @@
 #include "engine/scene/Type.h"
 #include "engine/ui/AnchoredRect.h"
 #include "engine/ui/Canvas.h"
+#include "match/GameMode.h"
 #include "match/hud/IncomeDisplayer.h"
 #include "match/hud/Mirroring.h"
 #include "match/hud/hand/BoosterHUD.h"
 #include "match/hud/hand/EmojiCard.h"
 #include "match/hud/hand/HandHUD.h"
+#include "match/hud/pause/GameMenuPanel.h"
 #include "match/hud/widgets/HUDWidgetManager.h"
 #include "match/players/PlayerManager.h"
 #include "match/world/camera/CameraManager.h"
@@ -65,6 +67,7 @@ void HUDPanel::Describe(Type<HUDPanel>& a_type)
     a_type.Field("overtimeBorder", &HUDPanel::overtimeBorder);
     a_type.Field("attackPopup", &HUDPanel::attackPopup);
     a_type.Field("spectatorBar", &HUDPanel::spectatorBar);
+    a_type.Field("mapWindow", &HUDPanel::mapWindow);
     a_type.Action("ChangeCardSide", &HUDPanel::ChangeCardSide);
     a_type.Action("SwitchEmojiInterface", &HUDPanel::SwitchEmojiInterface);
     a_type.Action("OnAttackButtonClicked", &HUDPanel::OnAttackButtonClicked);
@@ -130,19 +133,21 @@ void HUDPanel::ChangeCardSide(int a_side)
     for (const EHudWidgetType type :
          {EHudWidgetType::Timer, EHudWidgetType::QuickDefenseView, EHudWidgetType::QuickAttackView})
         PlaceCornerWidget(type, !m_isHandOnRight);
+    if (auto* menu = Core::Instance().uiManager->FindPanel<GameMenuPanel>("GameMenuPanel"))
+        menu->SetMenuButtonSide(!m_isHandOnRight);
     RefreshCameraBounds();
 }
 
 void HUDPanel::RefreshCameraBounds()
 {
-    CameraManager* camera = CameraManager::Instance();
-    if (!camera)
-        return;
-    m_boundsRatio = Screen::Aspect();
-    const float halfWidth = Canvas::kHeight * m_boundsRatio / 2;
-    const float hand = handHUD->rtrsf->BaseSize().x / halfWidth;
-    const float boosters = boosterHUD->rtrsf->BaseSize().x / halfWidth;
-    camera->SetCameraBoundOffset(m_isHandOnRight ? boosters : hand, m_isHandOnRight ? hand : boosters, 0, 0, true);
+    const float left = (m_isHandOnRight ? boosterHUD->rtrsf : handHUD->rtrsf)->BaseSize().x;
+    const float right = (m_isHandOnRight ? handHUD->rtrsf : boosterHUD->rtrsf)->BaseSize().x;
+    mapWindow->SetOffsets({left, 0}, {-right, 0});
+    if (CameraManager* camera = CameraManager::Instance()) {
+        m_boundsRatio = Screen::Aspect();
+        const float halfWidth = Canvas::kHeight * m_boundsRatio / 2;
+        camera->SetCameraBoundOffset(left / halfWidth, right / halfWidth, 0, 0, true);
+    }
 }
 
 void HUDPanel::DisplayEmojiInterface(bool a_display)
@@ -185,6 +190,7 @@ void HUDPanel::OnAttackButtonClicked()
 
 void HUDPanel::OnSpectatorQuit()
 {
+    Require(GameMode::Current()).exitReason = GameMode::EExitReason::None;
     Core::Instance().modeManager->ChangeMode("StartMode");
 }
 

@@ -5,6 +5,7 @@
 
 namespace cb {
 
+class AnchoredRect;
 class BoosterHUD;
 class EmojiHUD;
 class HandHUD;
@@ -47,6 +48,7 @@ public:
     Ref<Node> overtimeBorder;
     Ref<Node> attackPopup; // Its origin is its tip: put that at a screen position with SetWorldPosition.
     Ref<Node> spectatorBar;
+    Ref<AnchoredRect> mapWindow; // The map between the columns: a card held near its edges scrolls the camera.
 
 private:
     void OnSelfPlayerUpdate();

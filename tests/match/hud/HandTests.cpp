@@ -122,6 +122,18 @@ TEST_F(HandTest, AnAnswerLeavesAloneThePreviewThatThePoolHasHandedOutAgain)
     EXPECT_THAT(Request(2)->packet.positions, ElementsAre(IsNear(-4.5, 4.5)));
 }
 
+TEST_F(HandTest, TwoCardsTappedOutInQuickSuccessionAreBothPlayed)
+{
+    for (const ESlot slot : {Deputy, PowderKeg}) {
+        for (const Vec2 pixel : {On(slot), Over(kFreeCell)}) {
+            Press(pixel);
+            Release(pixel);
+        }
+    }
+    EXPECT_TRUE(Request(1));
+    EXPECT_TRUE(Request(2));
+}
+
 TEST_F(HandTest, ACardCancelledInMidDragTakesItsNextDrag)
 {
     const std::function<void()> cancellations[] = {DraggableObject::CancelSelectedObject, [] {

@@ -41,6 +41,13 @@ void SetCameraDrag(EDragMode a_mode)
         camera->ChangeDragMode(a_mode);
 }
 
+// The camera scrolls when a card is held near the edge of the map.
+void TellCamera(void (CameraManager::*a_handler)(const PointerEvent&), const PointerEvent& a_event)
+{
+    if (CameraManager* camera = CameraManager::Instance())
+        (camera->*a_handler)(a_event);
+}
+
 } // namespace
 
 void DraggableObject::Describe(Type<DraggableObject>& a_type)
@@ -58,8 +65,10 @@ void DraggableObject::OnEnable()
     InputManager& input = *Core::Instance().inputManager;
     input.OnPointerDownAction.Connect(*this, &DraggableObject::OnMapPointerDown);
     input.OnPointerClickAction.Connect(*this, &DraggableObject::OnMapClick);
-    input.OnDragAction.Connect(*this, &DraggableObject::OnDrag);
-    input.OnEndDragAction.Connect(*this, &DraggableObject::OnEndDrag);
+    // A tap that comes soon after another is only reported as a double click.
+    input.OnPointerDoubleClickAction.Connect(*this, &DraggableObject::OnMapClick);
+    input.OnDragAction.Connect(*this, &DraggableObject::Drag);
+    input.OnEndDragAction.Connect(*this, &DraggableObject::EndDrag);
 }
 
 void DraggableObject::OnDisable()
@@ -67,13 +76,16 @@ void DraggableObject::OnDisable()
     if (InputManager* input = Core::Instance().inputManager) {
         input->OnPointerDownAction.Disconnect(*this);
         input->OnPointerClickAction.Disconnect(*this);
+        input->OnPointerDoubleClickAction.Disconnect(*this);
         input->OnDragAction.Disconnect(*this);
         input->OnEndDragAction.Disconnect(*this);
     }
     // A hidden card does not hear its pointer let go.
     OnLongPointer(false);
-    if (std::exchange(m_dragPointerId, std::nullopt))
+    if (const std::optional<int> pointerId = std::exchange(m_dragPointerId, std::nullopt)) {
+        TellCamera(&CameraManager::OnEndDrag, {.pointerId = *pointerId});
         SetCameraDrag(EDragMode::SimpleDrag);
+    }
 }
 
 void DraggableObject::Update()
@@ -201,6 +213,26 @@ void DraggableObject::Tap()
 
 void DraggableObject::OnBeginDrag(const PointerEvent& a_event)
 {
+    BeginDrag(a_event);
+    if (IsDraggedBy(a_event))
+        TellCamera(&CameraManager::OnBeginDrag, a_event);
+}
+
+void DraggableObject::OnDrag(const PointerEvent& a_event)
+{
+    Drag(a_event);
+    if (IsDraggedBy(a_event))
+        TellCamera(&CameraManager::OnDrag, a_event);
+}
+
+void DraggableObject::OnEndDrag(const PointerEvent& a_event)
+{
+    TellCamera(&CameraManager::OnEndDrag, a_event);
+    EndDrag(a_event);
+}
+
+void DraggableObject::BeginDrag(const PointerEvent& a_event)
+{
     OnLongPointer(false);
     if (m_dragPointerId || IsSpectator())
         return;
@@ -215,7 +247,7 @@ void DraggableObject::OnBeginDrag(const PointerEvent& a_event)
     SetState(Dragged);
 }
 
-void DraggableObject::OnDrag(const PointerEvent& a_event)
+void DraggableObject::Drag(const PointerEvent& a_event)
 {
     OnLongPointer(false);
     if (!IsDraggedBy(a_event))
@@ -230,7 +262,7 @@ void DraggableObject::OnDrag(const PointerEvent& a_event)
     }
 }
 
-void DraggableObject::OnEndDrag(const PointerEvent& a_event)
+void DraggableObject::EndDrag(const PointerEvent& a_event)
 {
     OnLongPointer(false);
     if (!IsDraggedBy(a_event))
@@ -253,15 +285,15 @@ void DraggableObject::OnMapPointerDown(const PointerEvent& a_event)
     if (IsDraggedBy(a_event))
         m_dragPointerId.reset();
     if (IsSelected() && IsOverMap(a_event)) {
-        OnBeginDrag(a_event);
-        OnDrag(a_event);
+        BeginDrag(a_event);
+        Drag(a_event);
     }
 }
 
 void DraggableObject::OnMapClick(const PointerEvent& a_event)
 {
     if (IsOverMap(a_event))
-        OnEndDrag(a_event);
+        EndDrag(a_event);
 }
 
 } // namespace cb

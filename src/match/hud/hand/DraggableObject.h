@@ -82,6 +82,10 @@ private:
     void Update() override;
     void FixedUpdate() override;
 
+    // Whether the drag began on the card or on the map.
+    void BeginDrag(const PointerEvent& a_event);
+    void Drag(const PointerEvent& a_event);
+    void EndDrag(const PointerEvent& a_event);
     void OnMapPointerDown(const PointerEvent& a_event);
     void OnMapClick(const PointerEvent& a_event);
     void OnLongPointer(bool a_isHeld);

@@ -1,8 +1,10 @@
 #include "match/hud/placement/Ghost.h"
 
 #include "core/Core.h"
+#include "core/colors/ColorManager.h"
 #include "engine/base/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Type.h"
 #include "match/players/PlayerManager.h"
@@ -36,6 +38,15 @@ void Animate(const SingleGhostData& a_figure)
 {
     if (a_figure.animator)
         a_figure.animator->ManageAnimator();
+}
+
+// The figures wear the colours of the player's own units.
+void Dress(const Node& a_preview)
+{
+    const Core& core = Core::Instance();
+    const Color color = core.colorManager->GetColor(core.playerManager->teamId, EOwnership::Self);
+    for (MeshRenderer* figure : a_preview.GetAllInChildren<MeshRenderer>())
+        figure->accent = color;
 }
 
 void ShowMarker(Entity* a_marker, bool a_isShown)
@@ -72,6 +83,7 @@ void Ghost::Init(const std::string& a_hashId, const SpawnOptions& a_options)
     m_snapVisual = SnapsToGrid() ? dynamic_cast<SnapVisualEntity*>(SpawnMarker("HUD_SnapVisual")) : nullptr;
     if (singleGhostTemplate && !m_single.ghost)
         m_single = Animated(*singleGhostTemplate);
+    Dress(GetNode());
 }
 
 Entity* Ghost::SpawnMarker(const std::string& a_name)

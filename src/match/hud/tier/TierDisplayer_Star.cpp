@@ -2,7 +2,6 @@
 
 #include "core/Core.h"
 #include "core/audio/AudioManager.h"
-#include "core/modes/ModeManager.h"
 #include "engine/animation/Tween.h"
 #include "engine/particles/ParticleEffect.h"
 #include "engine/scene/Type.h"
@@ -10,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "gamelink/protocol/ProtocolEnums.h"
+#include "match/GameMode.h"
 #include "match/hud/tier/TierDisplayer.h"
 #include "match/hud/tier/TierDisplayer_StarAnimation.h"
 
@@ -91,6 +91,7 @@ Task TierDisplayer_Star::StarAnimationRoutine()
 void TierDisplayer_Star::UpdateStarDisplay()
 {
     ShowLook();
+    PlaySound();
     for (const Ref<ParticleEffect>& effect : pSystems)
         m_value ? effect->Play() : effect->Stop();
 }
@@ -100,6 +101,17 @@ void TierDisplayer_Star::ShowLook()
     image->sprite = m_value ? activeImage : inactiveImage;
     valueText->color = m_value ? activeTextColor : inactiveTextColor;
     valueText->SetEnabled(m_value ? tierDisplayer->displayTextWhenActive : tierDisplayer->displayTextWhenInactive);
+}
+
+void TierDisplayer_Star::PlaySound() const
+{
+    const GameMode* mode = GameMode::Current();
+    if (!mode)
+        return;
+    if (mode->matchState == EMatchState::InProgress)
+        PlayUiSound(m_value ? "StarUpOnUi" : "StarDownOnUi");
+    else if (mode->matchState == EMatchState::Finished && m_value)
+        PlayUiSound("StarUpOnUi");
 }
 
 } // namespace cb

@@ -56,6 +56,10 @@ public:
     void JumpToTarget();
     void Move(Vec2 a_delta, float a_speed, bool a_useDeltaTime);
     void StopInertia();
+    // The input manager reports the drags of the map. A card, which takes its own, hands them on.
+    void OnBeginDrag(const PointerEvent& a_pointer);
+    void OnDrag(const PointerEvent& a_pointer);
+    void OnEndDrag(const PointerEvent& a_pointer);
     void ChangeDragMode(EDragMode a_mode);
     EDragMode GetDragMode() const { return m_dragMode; }
     // The touch that drives the camera, in screen pixels; zero when it is not down.
@@ -118,9 +122,6 @@ private:
     std::optional<Vec2> TargetPoint() const;
     void CheckCameraAreaJump();
     bool AllowsDrag() const { return allowCameraDragX || allowCameraDragY; }
-    void OnBeginDrag(const PointerEvent& a_pointer);
-    void OnDrag(const PointerEvent& a_pointer);
-    void OnEndDrag(const PointerEvent& a_pointer);
     void OnDoubleClick();
 
     Task ShakeRoutine(float a_force, float a_duration);
