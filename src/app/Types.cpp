@@ -13,8 +13,12 @@
 #include "online/OnlineServices.h"
 #include "playerdata/DisplayAssets.h"
 #include "screens/collection/CollectionTypes.h"
+#include "screens/menu/ads/AdTypes.h"
 #include "screens/menu/battle/BattleTypes.h"
 #include "screens/menu/home/HomeTypes.h"
+#include "screens/menu/instances/InstanceTypes.h"
+#include "screens/menu/leagues/LeagueTypes.h"
+#include "screens/menu/preview/PreviewTypes.h"
 #include "screens/shared/clan/ClanWidgetTypes.h"
 #include "screens/shared/rewards/RewardTypes.h"
 #include "story/StoryTypes.h"
@@ -38,6 +42,10 @@ void RegisterAllTypes(TypeRegistry& a_types)
     RegisterMatchInfoTypes(a_types);
     RegisterHomeTypes(a_types);
     RegisterBattleTypes(a_types);
+    RegisterAdTypes(a_types);
+    RegisterInstanceTypes(a_types);
+    RegisterLeagueTypes(a_types);
+    RegisterPreviewTypes(a_types);
     RegisterWorldTypes(a_types);
     RegisterRewardTypes(a_types);
     RegisterStoryTypes(a_types);

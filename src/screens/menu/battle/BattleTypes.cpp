@@ -1,8 +1,10 @@
 #include "screens/menu/battle/BattleTypes.h"
 
 #include "engine/scene/Type.h"
+#include "screens/menu/battle/BattlePanel.h"
 #include "screens/menu/battle/FallbackMatchPopupPanel.h"
 #include "screens/menu/battle/LaunchButton.h"
+#include "screens/menu/battle/MainMenu_BattleButton.h"
 #include "screens/menu/battle/MainMenu_MatchItem.h"
 #include "screens/menu/battle/MainMenu_MatchLeaderboard.h"
 #include "screens/menu/battle/MainMenu_MatchLeaderboardItem.h"
@@ -16,6 +18,7 @@ namespace cb {
 
 void RegisterBattleTypes(TypeRegistry& a_types)
 {
+    a_types.Add<BattlePanel, MainMenu_BattleButton>();
     a_types.Add<LaunchButton, FallbackMatchPopupPanel, MainMenu_MatchItem, PvpPanel, PvpPanel_Item>();
     a_types.Add<MatchDetailPopupPanel, MatchDetailPopupPanel_Booster, MatchDetailPopupPanel_InfoPopup>();
     a_types.Add<MainMenu_MatchLeaderboard, MainMenu_MatchLeaderboardItem>();

@@ -8,7 +8,6 @@ namespace cb {
 
 bool PassesMultiplayerGate()
 {
-    constexpr uint32_t kMultiplayerLevel = 3;
     if (Self().level >= kMultiplayerLevel)
         return true;
     Announce::Text(Loc("KEY_GENERIC_UNLOCKED_AT", {std::to_string(kMultiplayerLevel)}));

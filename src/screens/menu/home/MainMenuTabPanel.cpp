@@ -16,17 +16,20 @@
 #include "engine/ui/Text.h"
 #include "online/ApiManager.h"
 #include "online/rest/ApiAnswer.h"
+#include "playerdata/Saturating.h"
 #include "playerdata/TempStorage.h"
 #include "playerdata/gains/GameUtility.h"
 #include "playerdata/shop/ShopManager.h"
 #include "playerdata/story/StoryManager.h"
+#include "screens/menu/battle/MainMenu_BattleButton.h"
 #include "screens/menu/home/LevelGate.h"
 #include "screens/menu/home/MainMenu_PlayerInfo.h"
 #include "screens/menu/home/MainMenu_Settings.h"
 #include "screens/menu/home/NavBarPanel.h"
+#include "screens/menu/instances/MainMenu_MatchInstanceCreation.h"
+#include "screens/menu/instances/MainMenu_MatchInstanceSelection.h"
 #include "screens/shared/currency/CurrencyTab.h"
 #include "screens/shared/currency/RewardAnimationPanel.h"
-#include "playerdata/Saturating.h"
 
 namespace cb {
 namespace {
@@ -82,6 +85,9 @@ void MainMenuTabPanel::Describe(Type<MainMenuTabPanel>& a_type)
     a_type.Required("pouet", &MainMenuTabPanel::pouet);
     a_type.Field("storyQuestTab", &MainMenuTabPanel::storyQuestTab);
     a_type.Field("totalStarsText", &MainMenuTabPanel::totalStarsText);
+    a_type.Field("battleButton", &MainMenuTabPanel::battleButton);
+    a_type.Field("matchCreationSelection", &MainMenuTabPanel::matchCreationSelection);
+    a_type.Field("matchInstanceSelection", &MainMenuTabPanel::matchInstanceSelection);
     a_type.Action("DisplayPanel", &MainMenuTabPanel::DisplayPanel);
     a_type.Action("DisplayInventory", &MainMenuTabPanel::DisplayInventory);
     a_type.Action("OnRewardCalendarClicked", &MainMenuTabPanel::OnRewardCalendarClicked);
@@ -117,6 +123,7 @@ void MainMenuTabPanel::OnDisplay()
     StartTask(CheckAdvertissementState());
     StartTask(RefreshRewardsCalendarTimer());
     mainMenu_settings->OnDisplay();
+    battleButton->Display(true);
     if (devButton)
         devButton->Destroy();
 
@@ -141,6 +148,7 @@ void MainMenuTabPanel::RegisterEvents()
     UIPanel::RegisterEvents();
     playerInfo->RegisterEvents();
     mainMenu_settings->RegisterEvents();
+    battleButton->RegisterEvents();
     EventManager& events = *Core::Instance().eventManager;
     events.RegisterEvent("CheckResourcesToNotify", *this, &MainMenuTabPanel::CheckResourcesToNotify);
     events.RegisterEvent("PlayerStoryProgressionTreated", *this, &MainMenuTabPanel::RefreshTotalStarsText);
@@ -153,6 +161,7 @@ void MainMenuTabPanel::UnregisterEvents()
     Core::Instance().eventManager->UnregisterAll(*this);
     playerInfo->UnregisterEvents();
     mainMenu_settings->UnregisterEvents();
+    battleButton->UnregisterEvents();
     UIPanel::UnregisterEvents();
 }
 
@@ -217,6 +226,27 @@ void MainMenuTabPanel::ClaimChest(const SlottableChestRecord& a_nextChest, int a
 {
     if (slottableChestGroup)
         slottableChestGroup->ClaimChest(a_nextChest, a_slot);
+}
+
+void MainMenuTabPanel::UpdateCreatableMatches(const std::vector<CreatableMatch>& a_matches)
+{
+    matchCreationSelection->UpdateMatch(a_matches);
+}
+
+void MainMenuTabPanel::OnMatchInstanceCreationResult(bool a_success, const std::string& a_reason)
+{
+    matchCreationSelection->OnMatchInstanceCreationResult(a_success, a_reason);
+    matchInstanceSelection->Refresh();
+}
+
+void MainMenuTabPanel::UpdateMatchInstances(const std::vector<MatchInstance>& a_instances)
+{
+    matchInstanceSelection->UpdateMatchInstances(a_instances);
+}
+
+void MainMenuTabPanel::StopRetrieveMatchInstances()
+{
+    matchInstanceSelection->StopRetrieveMatchInstances();
 }
 
 void MainMenuTabPanel::ShowSpectatorPanel(bool a_shown)
@@ -292,8 +322,11 @@ void MainMenuTabPanel::CheckResourcesToNotify()
         storage.RemoveRewardToNotify(EGainType::Mojo, origin, storage.mojoToNotify.Get(origin));
 
     AnchoredRect* thuneCounter = Require(NavBarPanel::Find()).currencyTab->thuneRectTrsfr;
-    RewardAnimationPanel::SetBurst(EGainType::Thune, EGainOrigin::Story, starsAnchor, thuneCounter, storage.thuneToNotify.Get(EGainOrigin::Story), kBurstSpread);
-    RewardAnimationPanel::SetBurst(EGainType::Experience, EGainOrigin::Match, starsAnchor, playerInfo->xpBurstRectTransform, SaturatingAdd(0, storage.xpToNotify), kBurstSpread);
+    RewardAnimationPanel::SetBurst(EGainType::Thune, EGainOrigin::Story, starsAnchor, thuneCounter,
+                                   storage.thuneToNotify.Get(EGainOrigin::Story), kBurstSpread);
+    RewardAnimationPanel::SetBurst(EGainType::Experience, EGainOrigin::Match, starsAnchor,
+                                   playerInfo->xpBurstRectTransform, SaturatingAdd(0, storage.xpToNotify),
+                                   kBurstSpread);
 }
 
 } // namespace cb

@@ -11,12 +11,19 @@ namespace cb {
 class AnchoredRect;
 class Button;
 class LocalizedText;
+class MainMenu_BattleButton;
+class MainMenu_MatchInstanceCreation;
+class MainMenu_MatchInstanceSelection;
 class MainMenu_PlayerInfo;
 class MainMenu_Settings;
 class Text;
 struct AudioData;
 
-class MainMenuTabPanel : public UIPanel, public ExperienceBadgeView, public ChestRowView, public SpectatorView {
+class MainMenuTabPanel : public UIPanel,
+                         public ExperienceBadgeView,
+                         public ChestRowView,
+                         public MatchInstancesView,
+                         public SpectatorView {
 public:
     static void Describe(Type<MainMenuTabPanel>& a_type);
     // Null outside the start mode.
@@ -47,6 +54,10 @@ public:
     void SetChests(const RetrieveSlottableChests_ResponseJson& a_chests) override;
     void ClaimSlottableChestUnlock(const ClaimSlottableChestUnlock_ReponseJson& a_answer, int a_slot) override;
     void ClaimChest(const SlottableChestRecord& a_nextChest, int a_slot) override;
+    void UpdateCreatableMatches(const std::vector<CreatableMatch>& a_matches) override;
+    void OnMatchInstanceCreationResult(bool a_success, const std::string& a_reason) override;
+    void UpdateMatchInstances(const std::vector<MatchInstance>& a_instances) override;
+    void StopRetrieveMatchInstances() override;
     void ShowSpectatorPanel(bool a_shown) override;
     void RefreshSpectatedGroup() override;
 
@@ -66,6 +77,9 @@ public:
     std::shared_ptr<const AudioData> pouet;
     Ref<Node> storyQuestTab;
     Ref<Text> totalStarsText;
+    Ref<MainMenu_BattleButton> battleButton;
+    Ref<MainMenu_MatchInstanceCreation> matchCreationSelection;
+    Ref<MainMenu_MatchInstanceSelection> matchInstanceSelection;
 
 private:
     Task CheckAdvertissementState();
