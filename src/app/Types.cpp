@@ -21,6 +21,7 @@
 #include "screens/menu/preview/PreviewTypes.h"
 #include "screens/shared/clan/ClanWidgetTypes.h"
 #include "screens/shared/rewards/RewardTypes.h"
+#include "screens/menu/SocialTypes.h"
 #include "story/StoryTypes.h"
 
 namespace cb {
@@ -40,6 +41,7 @@ void RegisterAllTypes(TypeRegistry& a_types)
     RegisterClanWidgetTypes(a_types);
     RegisterCollectionTypes(a_types);
     RegisterMatchInfoTypes(a_types);
+    RegisterSocialTypes(a_types);
     RegisterHomeTypes(a_types);
     RegisterBattleTypes(a_types);
     RegisterAdTypes(a_types);

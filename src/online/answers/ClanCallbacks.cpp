@@ -71,13 +71,13 @@ void ManageClanInfo(const RetrieveClanInfo_ResponseJson& a_info)
 void Answers::CreateClan_Callback(const ApiAnswer& a_answer)
 {
     const auto created = a_answer.Read<CreateClan_ResponseJson>();
-    if (!created) {
+    if (created) {
+        Self().RemovePlayerThune(Core::Instance().tempStorage->clanCreationCost);
+        Self().SetClan(created->clanGuid, true);
+    } else {
         Announce::ErrorPopup();
-        return;
     }
-    Self().RemovePlayerThune(Core::Instance().tempStorage->clanCreationCost);
-    Self().SetClan(created->clanGuid, true);
-    Core::Instance().eventManager->FireEvent("ClanCreationResult", {.boolArg = true});
+    Core::Instance().eventManager->FireEvent("ClanCreationResult", {.boolArg = created.has_value()});
 }
 
 void Answers::JoinClan_Callback(const ApiAnswer& a_answer)

@@ -1,5 +1,7 @@
 #include "screens/menu/home/MainMenu_PlayerInfo.h"
 
+#include "engine/animation/ClipPlayer.h"
+#include "screens/shared/clan/ClanBlazonDisplayer.h"
 #include "core/Core.h"
 #include "core/EventManager.h"
 #include "core/panels/UIManager.h"
@@ -42,6 +44,7 @@ const MainMenu_PlayerInfo::Refresher MainMenu_PlayerInfo::kRefreshers[] = {
     {"Self_NameUpdate", &MainMenu_PlayerInfo::Self_NameUpdate},
     {"Self_AvatarUpdate", &MainMenu_PlayerInfo::Self_AvatarUpdate},
     {"Self_ExperienceUpdated", &MainMenu_PlayerInfo::Self_ExperienceUpdated},
+    {"Self_ClanUpdate", &MainMenu_PlayerInfo::Self_ClanUpdate},
     {"Self_ResourcesUpdated", &MainMenu_PlayerInfo::Self_ResourcesUpdated},
     {"RefreshLeagueData", &MainMenu_PlayerInfo::Self_LeagueTotalPoints},
 };
@@ -55,6 +58,9 @@ void MainMenu_PlayerInfo::Describe(Type<MainMenu_PlayerInfo>& a_type)
     a_type.Field("profilBadge", &MainMenu_PlayerInfo::profilBadge);
     a_type.Optional("leagueTotalPointsText", &MainMenu_PlayerInfo::leagueTotalPointsText);
     a_type.Field("xpBurstRectTransform", &MainMenu_PlayerInfo::xpBurstRectTransform);
+    a_type.Optional("playerClanBlazonDisplayer", &MainMenu_PlayerInfo::playerClanBlazonDisplayer);
+    a_type.Field("quitGroupButtonTrsf", &MainMenu_PlayerInfo::quitGroupButtonTrsf);
+    a_type.Field("leaderIconAnim", &MainMenu_PlayerInfo::leaderIconAnim);
     a_type.Action("DisplayPlayerEditPopupPanel", &MainMenu_PlayerInfo::DisplayPlayerEditPopupPanel);
     a_type.Action("OnClanBlazonClicked", &MainMenu_PlayerInfo::OnClanBlazonClicked);
 }
@@ -102,6 +108,12 @@ void MainMenu_PlayerInfo::Self_ExperienceUpdated()
 {
     UpdateExperienceVisual();
     Core::Instance().cardManager->RefreshCardPool();
+}
+
+void MainMenu_PlayerInfo::Self_ClanUpdate()
+{
+    if (playerClanBlazonDisplayer)
+        playerClanBlazonDisplayer->LoadPreset(Self().clanBlazon);
 }
 
 void MainMenu_PlayerInfo::Self_ResourcesUpdated()

@@ -6,6 +6,8 @@
 namespace cb {
 
 class AnchoredRect;
+class ClanBlazonDisplayer;
+class ClipPlayer;
 class Image;
 class ProfileAvatar;
 class Text;
@@ -28,6 +30,11 @@ public:
     Ref<Node> profilBadge;
     Ref<Text> leagueTotalPointsText; // optional
     Ref<AnchoredRect> xpBurstRectTransform;
+    Ref<ClanBlazonDisplayer> playerClanBlazonDisplayer; // optional
+
+    // The group bar shows and hides these two.
+    Ref<AnchoredRect> quitGroupButtonTrsf;
+    Ref<ClipPlayer> leaderIconAnim;
 
 private:
     struct Refresher {
@@ -39,6 +46,7 @@ private:
     void Self_NameUpdate();
     void Self_AvatarUpdate();
     void Self_ExperienceUpdated();
+    void Self_ClanUpdate();
     void Self_ResourcesUpdated();
     void Self_LeagueTotalPoints();
     void UpdateExperienceVisual();

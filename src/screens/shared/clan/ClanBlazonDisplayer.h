@@ -23,6 +23,6 @@ public:
 
 private:
     ClanBlazon m_preset;
-}; // namespace cb
+};
 
 } // namespace cb

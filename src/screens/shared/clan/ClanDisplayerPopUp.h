@@ -13,6 +13,6 @@ public:
     void Close() { ApplyRoleChange(); }
     // Leaves the pop-up for the clan screen.
     void OnDisplayClanPanel();
-}; // namespace cb
+};
 
 } // namespace cb

@@ -39,6 +39,6 @@ private:
     std::shared_ptr<Profile> m_profile;
     std::string m_clanGuid;
     std::vector<EClanRole> m_selectableRole; // One for each option of the dropdown; empty while that is hidden.
-};                                           // namespace cb
+};
 
 } // namespace cb
