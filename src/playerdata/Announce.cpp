@@ -34,6 +34,12 @@ void Announce::UiSound(std::string_view a_name)
     PlayUiSound(a_name);
 }
 
+void Announce::Refusal(std::string_view a_key)
+{
+    Message(a_key);
+    UiSound("Error");
+}
+
 void Announce::Popup(const PopupRequest& a_request)
 {
     PopUpPanel& panel = *Core::Instance().popupPanel;

@@ -19,6 +19,8 @@ void Text(const std::string& a_text, float a_seconds = 3);
 // An entry of the sound bank.
 void Sound(std::string_view a_name);
 void UiSound(std::string_view a_name);
+// A floating message, with the sound of an error.
+void Refusal(std::string_view a_key);
 
 struct PopupRequest {
     std::string_view titleKey;

@@ -22,12 +22,6 @@
 namespace cb {
 namespace {
 
-void Refuse(std::string_view a_key)
-{
-    Announce::Message(a_key);
-    Announce::UiSound("Error");
-}
-
 std::string ActivatedBoostersJson(const MatchRecord& a_match)
 {
     PlayStoryMatch_SendJson request;
@@ -99,14 +93,14 @@ void LaunchButton::UpdateButton(bool a_play, bool a_waitLeader, bool a_cancel)
 void LaunchButton::OnLaunchClicked()
 {
     if (!ChoosesTheMatch()) {
-        Refuse("KEY_MATCH_NOT_GROUP_OWNER_MATCHMAKING_ERROR");
+        Announce::Refusal("KEY_MATCH_NOT_GROUP_OWNER_MATCHMAKING_ERROR");
         return;
     }
     TempStorage& storage = *Core::Instance().tempStorage;
     m_selectedMatchInfo = storage.GetSelectedMatchInfo(matchType);
     storage.isAStoryMatch = matchType == EMatchType::Story;
     if (!m_selectedMatchInfo) {
-        Refuse("KEY_MATCH_NO_SELECTION_ERROR");
+        Announce::Refusal("KEY_MATCH_NO_SELECTION_ERROR");
         return;
     }
     const MatchRecord& match = m_selectedMatchInfo->info;
@@ -149,7 +143,7 @@ bool LaunchButton::RequestStoryMatch(const MatchRecord& a_match)
 {
     const Core& core = Core::Instance();
     if (core.inventoryManager->life <= 0) {
-        Refuse("KEY_ERROR_ZERO_LIFE");
+        Announce::Refusal("KEY_ERROR_ZERO_LIFE");
         return false;
     }
     if (!m_step)

@@ -40,12 +40,6 @@ int Utf16Length(std::string_view a_text)
     return length;
 }
 
-void Refuse(std::string_view a_key)
-{
-    Announce::Message(a_key);
-    Announce::UiSound("Error");
-}
-
 } // namespace
 
 void EditClanSubTab::Describe(Type<EditClanSubTab>& a_type)
@@ -125,13 +119,17 @@ void EditClanSubTab::CreateClan()
     if (Self().HasClan())
         return;
     if (Self().thune < Core::Instance().tempStorage->clanCreationCost)
-        return Refuse("KEY_CLAN_FORBIDDEN_FEW_THUNE");
+        return Announce::Refusal("KEY_CLAN_FORBIDDEN_FEW_THUNE");
     if (Utf16Length(clanNameInputField->GetText()) < kShortestName)
-        return Refuse("KEY_CLAN_FORBIDDEN_NAME_TOO_SHORT");
+        return Announce::Refusal("KEY_CLAN_FORBIDDEN_NAME_TOO_SHORT");
 
     Api().RequestAPI(EApiRequest::CreateClan, {},
-                     {{"name", clanNameInputField->GetText()}, MinLevelField(), RegionField(), PrivacyField(),
-                      BlazonField(), {"maxPlayer", std::to_string(Clan::kMaxMemberCount)}});
+                     {{"name", clanNameInputField->GetText()},
+                      MinLevelField(),
+                      RegionField(),
+                      PrivacyField(),
+                      BlazonField(),
+                      {"maxPlayer", std::to_string(Clan::kMaxMemberCount)}});
     loadingObject->SetActive(true);
     Announce::UiSound("NormalClick");
 }
@@ -139,7 +137,8 @@ void EditClanSubTab::CreateClan()
 void EditClanSubTab::SaveClanSettings()
 {
     if (Self().HasClan())
-        Api().RequestAPI(EApiRequest::UpdateClan, {kMe}, {RegionField(), MinLevelField(), BlazonField(), PrivacyField()});
+        Api().RequestAPI(EApiRequest::UpdateClan, {kMe},
+                         {RegionField(), MinLevelField(), BlazonField(), PrivacyField()});
     clanTabPanel->OnYourClanTabSelected();
 }
 
