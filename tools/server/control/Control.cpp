@@ -27,7 +27,7 @@ Value Control::Execute(const std::string& a_command, const Value& a_arguments)
         {"clearFaults", &Control::ClearFaults},       {"maintenance", &Control::PlanMaintenance},
         {"revokeTokens", &Control::RevokeTokens},     {"configure", &Control::Configure},
         {"touchGamedata", &Control::TouchGamedata},   {"notify", &Control::Notify},
-        {"dropNotifier", &Control::DropNotifier},
+        {"dropNotifier", &Control::DropNotifier},     {"watchMatch", &Control::WatchMatch},
     };
     if (a_command.starts_with("game.")) {
         const Account* account = FindAccount(a_arguments);
@@ -143,10 +143,27 @@ Value Control::HoldRewards(const Value& a_arguments)
 
 Value Control::StartMatch(const Value& a_arguments)
 {
-    const std::string guid = PlayerOf(a_arguments).account.guid;
-    Require(m_services.notifier.IsOnline(guid), 409, "the account is not online yet");
-    m_services.matches.Summon(m_services.matches.Start(OrderOf(a_arguments), {{guid}}), guid, NewGuid());
+    Lineup lineup{{OnlineGuidOf(a_arguments["account"])}};
+    if (const Value& opponent = a_arguments["against"]; !opponent.IsNull())
+        lineup.push_back({OnlineGuidOf(opponent)});
+    const MatchId match = m_services.matches.Start(OrderOf(a_arguments), lineup);
+    for (const auto& team : lineup)
+        m_services.matches.Summon(match, team.front(), NewGuid());
     return {};
+}
+
+Value Control::WatchMatch(const Value& a_arguments)
+{
+    m_services.matches.SummonSpectator(OnlineGuidOf(a_arguments["account"]), OnlineGuidOf(a_arguments.At("player")));
+    return {};
+}
+
+std::string Control::OnlineGuidOf(const Value& a_account)
+{
+    const std::string guid =
+        PlayerOf(a_account.IsNull() ? Value() : Value::MakeObject({{"account", a_account}})).account.guid;
+    Require(m_services.notifier.IsOnline(guid), 409, "the account is not online yet");
+    return guid;
 }
 
 Value Control::SettleMatch(const Value& a_arguments)

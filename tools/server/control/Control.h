@@ -21,6 +21,7 @@ private:
     Value DeleteAccount(const Value& a_arguments);
     Value HoldRewards(const Value& a_arguments);
     Value StartMatch(const Value& a_arguments);
+    Value WatchMatch(const Value& a_arguments);
     Value SettleMatch(const Value& a_arguments);
     Value AdvanceClock(const Value& a_arguments);
     Value ListRequests(const Value& a_arguments);
@@ -37,6 +38,7 @@ private:
     const Account* FindAccount(const Value& a_arguments) const;
     Player PlayerOf(const Value& a_arguments);
     RequestFilter FilterOf(const Value& a_arguments) const;
+    std::string OnlineGuidOf(const Value& a_account);
     MatchOrder OrderOf(const Value& a_arguments) const;
 
     Services& m_services;

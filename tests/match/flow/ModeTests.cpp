@@ -1,0 +1,194 @@
+#include "tests/match/flow/MatchTest.h"
+
+#include "core/content/AssetRepository.h"
+#include "core/input/InputManager.h"
+#include "core/modes/ModeManager.h"
+#include "core/startup/LoadingPanel.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Node.h"
+#include "engine/services/DeviceServices.h"
+#include "engine/ui/AnchoredRect.h"
+#include "gamelink/ServerManager.h"
+#include "match/players/PlayerManager.h"
+#include "match/players/TeamManager.h"
+#include "match/world/camera/CameraManager.h"
+#include "match/world/entities/EntityManager.h"
+
+namespace cb {
+namespace {
+
+using testing::ElementsAre;
+
+class Mode : public MatchTest {
+protected:
+    static CameraManager& camera() { return Require(CameraManager::Instance()); }
+    static void SetState(EMatchState a_state) { Receive(stc_MatchStateUpdate{.state = a_state}); }
+    static void TapMap(Vec2 a_cell)
+    {
+        core().inputManager->OnPointerUp({.position = camera().mainCamera->WorldToScreen(a_cell)});
+    }
+};
+
+// Keeps each event as "name key=text ...", without the numbers.
+struct RecordingAnalytics : Analytics {
+    void Report(const std::string& a_event, const Parameters& a_parameters) override
+    {
+        std::string& line = events.emplace_back(a_event);
+        for (const auto& [key, value] : a_parameters)
+            line += value.IsString() ? " " + key + "=" + value.AsString() : "";
+    }
+    void Flush() override { events.emplace_back("flush"); }
+
+    static std::vector<std::string>& Replace(std::unique_ptr<Analytics>& a_service)
+    {
+        a_service = std::make_unique<RecordingAnalytics>();
+        return static_cast<RecordingAnalytics&>(*a_service).events;
+    }
+
+    std::vector<std::string> events;
+};
+
+TEST_F(Mode, BuildsTheMatchOnceEvenAfterADescriptionThatFailed)
+{
+    stc_MatchData crowd = Description();
+    crowd.teams[0].players.resize(255);
+    Receive(crowd);
+    EXPECT_EQ(TakeExceptions().size(), 1u);
+
+    Receive(Description());
+    stc_MatchData resent = Description();
+    resent.teams.clear();
+    Receive(resent);
+
+    const TeamManager& teams = *core().teamManager;
+    const PlayerManager& player = *core().playerManager;
+    EXPECT_EQ(player.matchGuid, "00010203-0405-0607-0809-0a0b0c0d0e0f");
+    EXPECT_EQ(std::tuple(player.playerId, player.teamId, player.isSpectator), std::tuple(1, 1, false));
+    EXPECT_EQ(std::tuple(teams.GetPlayersCount(), teams.maxPlayerId, teams.maxTeamBotId), std::tuple(2, 1, 3));
+    EXPECT_EQ(teams.GetTeamInfoById(0)->botId, 2);
+    EXPECT_EQ(teams.GetTeamInfoById(1)->score, 7);
+    EXPECT_EQ(core().assetRepository->GetVisualIdCollection().size(), Description().visualIds.size());
+}
+
+TEST_F(Mode, TheLobbyFollowsThePlayersUntilTheMatchStarts)
+{
+    const auto heights = [this] {
+        Pass(0.6);
+        std::vector<float> all;
+        for (Node* slot : Shown("Player"))
+            all.push_back(AnchoredRect::Of(*slot->Find("Banner")).Height());
+        return all;
+    };
+    Receive(Description());
+    EXPECT_THAT(heights(), ElementsAre(0, 375));
+    Receive(stc_UpdatePlayerStatus{.playerIndex = 0, .connectionStatus = 1});
+    Receive(stc_UpdatePlayerStatus{.playerIndex = 1, .connectionStatus = 2});
+    EXPECT_THAT(heights(), ElementsAre(375, 0));
+
+    SetState(EMatchState::Starting);
+    EXPECT_EQ(State(), "StartGameState");
+    SetState(EMatchState::Finished);
+    EXPECT_EQ(State(), "EndGameState");
+}
+
+TEST_F(Mode, WithoutALobbyOrAnOpeningTheLoadingScreenStillHides)
+{
+    core().loadingPanel->Display();
+    stc_MatchData match = Description();
+    match.hasLobby = false;
+    Receive(match);
+    EXPECT_EQ(State(), "GameState");
+    EXPECT_TRUE(core().loadingPanel->isLoading);
+    SetState(EMatchState::InProgress);
+    EXPECT_FALSE(core().loadingPanel->isLoading);
+}
+
+TEST_F(Mode, TheResultsWaitForTheClosingCinematic)
+{
+    Begin();
+    Receive(stc_UpdateCinematic{.cinematicId = 3});
+    Receive(stc_PlayerSummary{});
+    Receive(stc_OptionUpdate{.options = EPlayerOption::Lost});
+    Pass(1);
+    EXPECT_EQ(State(), "GameState");
+    EXPECT_FALSE(IsShown("HUDPanel/Hand") || IsShown("Skip"));
+    Pass(1);
+    EXPECT_EQ(State(), "EndGameState");
+}
+
+TEST_F(Mode, APlayerWhoIsOutCanWatchTheRestWithoutCards)
+{
+    Begin();
+    Receive(stc_OptionUpdate{.options = EPlayerOption::Lost});
+    Pass(3);
+    Tap("EndGamePanel/Watch");
+    EXPECT_EQ(State(), "GameState");
+
+    Receive(stc_OptionUpdate{.options = EPlayerOption::Spectator});
+    Receive(stc_PlayCameraAnim{.cameraAnimIndex = 3});
+    Pass(2);
+    EXPECT_FALSE(IsShown("HUDPanel/Hand"));
+}
+
+TEST_F(Mode, LeavingReportsTheMatchAndLeavesNothingForTheNext)
+{
+    auto& first = RecordingAnalytics::Replace(core().deviceServices->analytics);
+    auto& second = RecordingAnalytics::Replace(core().deviceServices->secondAnalytics);
+    Begin();
+    Receive(stc_PlayCameraAnim{.cameraAnimIndex = 0});
+    Receive(stc_CreateEntities{.tickIndex = Tick(20), .entities = {{.id = 1}}});
+    Receive(stc_PlayerSummary{.endAnimValue = 2});
+    GameMode::Leave(GameMode::EExitReason::Quit);
+    Receive(stc_PingMap{});
+
+    EXPECT_THAT(first, ElementsAre("FirstGameSinceStartup", "LevelStart level=Showdown",
+                                   "LevelComplete ExitReason=Quit level=Showdown"));
+    EXPECT_THAT(second, ElementsAre("level_start", "flush", "level_finish result=Defeat", "flush"));
+    EXPECT_FALSE(core().tempStorage->isInCinematic);
+    EXPECT_EQ(core().teamManager->GetPlayersCount(), 0);
+
+    EnterMatch();
+    Begin();
+    Pass(2);
+    EXPECT_EQ(Entities().GetEntityWithId(1), nullptr);
+}
+
+TEST_F(Mode, TheAttackBubbleBelongsToTheLastEntityTapped)
+{
+    Begin();
+    Create(1, Outpost, {-6, 0}, EEntityMask::Interactive);
+    Create(2, Outpost, {6, 0}, EEntityMask::Interactive);
+    Create(3, Outpost, {0, 0});
+
+    TapMap({0, 0});
+    EXPECT_FALSE(IsShown("AttackPopup"));
+    TapMap({-6, 0});
+    TapMap({6, 0});
+    Apply(stc_DeleteEntities{.ids = {1}});
+    EXPECT_TRUE(IsShown("AttackPopup"));
+    Apply(stc_DeleteEntities{.ids = {2}});
+    EXPECT_FALSE(IsShown("AttackPopup"));
+}
+
+TEST_F(Mode, TheStrategicMapLiesBeyondTheWidestZoomAndATapDivesIntoIt)
+{
+    Begin();
+    const auto& pinch = core().inputManager->OnBeginPinchAction;
+    pinch.Emit(-10);
+    EXPECT_TRUE(camera().DisplaysStratMap());
+    EXPECT_FALSE(IsShown("HUDPanel/Hand"));
+    pinch.Emit(10);
+    EXPECT_FALSE(camera().DisplaysStratMap());
+    EXPECT_EQ(camera().ZoomLevel(), 1);
+
+    pinch.Emit(-10);
+    Step();
+    core().inputManager->OnPointerUp({.position = camera().stratMapCamera->WorldToScreen({4, 2})});
+    Pass(2);
+    EXPECT_TRUE(IsShown("HUDPanel/Hand"));
+    EXPECT_EQ(camera().ZoomLevel(), 0);
+    EXPECT_LT(glm::distance(camera().PrecisePosition(), Vec2(4, 2)), 0.2f);
+}
+
+} // namespace
+} // namespace cb

@@ -1,0 +1,79 @@
+#include "tests/match/flow/MatchTest.h"
+
+#include "engine/scene/Node.h"
+#include "engine/ui/AnchoredRect.h"
+#include "engine/ui/Text.h"
+#include "playerdata/TempStorage.h"
+
+namespace cb {
+namespace {
+
+using testing::ElementsAre;
+
+class Results : public MatchTest {
+protected:
+    static constexpr double kBannerSeconds = 2;
+
+    Results()
+    {
+        core().tempStorage->SetMatches({{.name = "Showdown", .tiers = {{0}, {100}, {200}}, .tiersToDisplay = 2}});
+        Begin();
+    }
+
+    static std::vector<std::string> TextsOf(std::string_view a_name)
+    {
+        std::vector<std::string> texts;
+        for (const Node* node : Shown(a_name))
+            texts.push_back(node->Get<Text>()->GetText());
+        return texts;
+    }
+};
+
+TEST_F(Results, CountTheRewardsAndAddEachBonusUpToAnEmptyOne)
+{
+    Receive(stc_PlayerSummary{.xp = 20,
+                              .thune = 35,
+                              .endGameBonusScore = {{"Fort", 50}, {"Tempo", 30}, {"None", 0}, {"Late", 10}},
+                              .teamScore = 100});
+    Pass(kBannerSeconds);
+    EXPECT_EQ(TextAt("Reward_0"), "0 <sprite name=thune>");
+    Pass(3.2);
+    EXPECT_EQ(TextAt("Reward_0"), "35 <sprite name=thune>");
+    EXPECT_EQ(TextAt("Reward_1"), "20 <sprite name=xp>");
+    EXPECT_FALSE(IsShown("Reward_2"));
+    EXPECT_EQ(TextAt("EndGamePanel/Bonus"), "Bonus Fort +50");
+    Pass(12);
+    EXPECT_EQ(TextAt("EndGamePanel/Points"), "180");
+    EXPECT_FALSE(IsShown("EndGamePanel/Bonus"));
+}
+
+TEST_F(Results, WithoutASummaryOrRewardsThereIsOnlyContinue)
+{
+    Receive(stc_PlayerSummary{.endAnimValue = 9});
+    Pass(kBannerSeconds + 0.6);
+    EXPECT_EQ(AnchoredRect::Of(NodeAt("EndGamePanel/Continue")).Position(), Vec2(0, 75));
+    EXPECT_TRUE(IsShown("EndGamePanel/Continue"));
+    EXPECT_FALSE(IsShown("EndGamePanel/Details") || IsShown("EndGamePanel/Rewards") || IsShown("EndGamePanel/Watch"));
+}
+
+TEST_F(Results, RankTheTeamsAndCreditEachBotToItsPlayers)
+{
+    const auto line = [](uint8_t a_player, uint8_t a_team, uint32_t a_spawned) {
+        return stc_MatchSummary::PlayerStats{.playerIndex = a_player, .spawnedUnitsCount = a_spawned, .team = a_team};
+    };
+    Receive(stc_PlayerSummary{});
+    Receive(stc_MatchSummary{.playerStatsArray = {line(0, 0, 1), line(7, 0, 1), line(8, 0, 1), line(1, 1, 2),
+                                                  line(3, 1, 3), line(9, 255, 9), line(9, 6, 9)},
+                             .teamRanks = {1, 0}});
+    Pass(kBannerSeconds + 0.6);
+
+    EXPECT_THAT(TextsOf("TeamName"), ElementsAre("East Side", "West Side"));
+    EXPECT_EQ(TextsOf("Stats").size(), 4u);
+    EXPECT_THAT(TextsOf("Stats").at(0), testing::StartsWith("5 "));
+    EXPECT_EQ(AnchoredRect::Of(*Shown("Team").at(0)).Width(), 400);
+    EXPECT_EQ(AnchoredRect::Of(*Shown("Team").at(1)).Width(), 730);
+    EXPECT_EQ(AnchoredRect::Of(NodeAt("EndGamePanel/Details")).Position(), Vec2(-175, 75));
+}
+
+} // namespace
+} // namespace cb
