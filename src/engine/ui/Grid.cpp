@@ -29,15 +29,20 @@ void Grid::SetColumns(int a_columns)
 void Grid::Arrange(int a_axis)
 {
     const Rect room = padding.Inside(GetRect().LocalRect());
-    const Vec2 block = BlockSize();
-    const Vec2 corner = room.min + (room.Size() - block) * align.fraction;
-    const Vec2 pitch = m_cellSize + spacing;
     const int columns = CellCounts().x;
+    Vec2 cell = m_cellSize;
+    Vec2 block = BlockSize();
+    if (cell.x == 0) {
+        block.x = room.Width();
+        cell.x = (block.x + spacing.x) / static_cast<float>(columns) - spacing.x;
+    }
+    const Vec2 corner = room.min + (room.Size() - block) * align.fraction;
+    const Vec2 pitch = cell + spacing;
     int index = 0;
     ForEachItem([&](AnchoredRect& a_item) {
         const Vec2 offset = Vec2(index % columns, index / columns) * pitch;
-        const Vec2 start = corner + Vec2(offset.x, block.y - offset.y - m_cellSize.y);
-        a_item.Place(a_axis, start[a_axis], m_cellSize[a_axis]);
+        const Vec2 start = corner + Vec2(offset.x, block.y - offset.y - cell.y);
+        a_item.Place(a_axis, start[a_axis], cell[a_axis]);
         ++index;
     });
 }

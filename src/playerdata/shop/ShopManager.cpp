@@ -74,9 +74,8 @@ ShopManager::Products ShopManager::GetShopProductsByCategory(const std::string& 
 {
     Products products;
     for (const auto& product : m_shopProducts) {
-        const auto& content = product->apiProduct.content;
         if (product->apiProduct.category == a_category &&
-            (a_contentType.empty() || (content.size() == 1 && content.front().type == a_contentType)))
+            (a_contentType.empty() || product->SoleContent(a_contentType)))
             products.push_back(product);
     }
     return products;

@@ -76,6 +76,12 @@ void ShopProduct::AttributeClientCategory()
         Core::Instance().cardManager->GetCardByName(apiProduct.content.front().data)->shopProduct = shared_from_this();
 }
 
+const RewardContent* ShopProduct::SoleContent(std::string_view a_type) const
+{
+    const std::vector<RewardContent>& content = apiProduct.content;
+    return content.size() == 1 && content.front().type == a_type ? &content.front() : nullptr;
+}
+
 void ShopProduct::ResetTimer()
 {
     availableAt = Time::RealSeconds() + apiProduct.reactivationDuration;

@@ -14,6 +14,8 @@ public:
     void CacheOwnedStatus();
     // A product that sells a single card becomes that card's `shopProduct`.
     void AttributeClientCategory();
+    // Null unless the product gives exactly one thing, of that type.
+    const RewardContent* SoleContent(std::string_view a_type) const;
     void SetAvailability(bool a_available) { apiProduct.available = a_available; }
     // Starts the wait before it can be bought again.
     void ResetTimer();

@@ -20,14 +20,6 @@ namespace {
 
 constexpr Color kBlackenedTint{0.3125f, 0.3125f, 0.3125f, 1};
 
-// Names such as "Card_Deputy" have a short label for the card's face. Any other card shows its own label.
-std::string NameKeyOf(const Card& a_card)
-{
-    const size_t prefixLength = std::min(std::string_view("Card_").size(), a_card.name.size());
-    const std::string key = "KEY_CARD_LABEL_" + ToUpper(a_card.name.substr(prefixLength));
-    return LocalizationManager::Instance().Contains(key) ? key : a_card.label;
-}
-
 void Show(Node* a_node, bool a_isShown)
 {
     if (a_node)
@@ -76,6 +68,14 @@ void CardDisplayer::Describe(Type<CardDisplayer>& a_type)
     a_type.Field("lvlNormalColor", &CardDisplayer::lvlNormalColor);
     a_type.Field("lvlUpgradableColor", &CardDisplayer::lvlUpgradableColor);
     a_type.Action("DisplayCardInfo", &CardDisplayer::DisplayCardInfo);
+}
+
+// Names such as "Card_Deputy" have a short label for the card's face. Any other card shows its own label.
+std::string CardDisplayer::NameKeyOf(const Card& a_card)
+{
+    const size_t prefixLength = std::min(std::string_view("Card_").size(), a_card.name.size());
+    const std::string key = "KEY_CARD_LABEL_" + ToUpper(a_card.name.substr(prefixLength));
+    return LocalizationManager::Instance().Contains(key) ? key : a_card.label;
 }
 
 void CardDisplayer::SetCardInfos(std::shared_ptr<Card> a_card, uint8_t a_level, ECardDisplayPreset a_preset)

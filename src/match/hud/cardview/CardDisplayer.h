@@ -25,6 +25,7 @@ public:
     static constexpr uint8_t kNoLevel = 255;
 
     static void Describe(Type<CardDisplayer>& a_type);
+    static std::string NameKeyOf(const Card& a_card);
 
     // Levels count from 0. Without a card, a placeholder is shown.
     virtual void SetCardInfos(std::shared_ptr<Card> a_card, uint8_t a_level, ECardDisplayPreset a_preset);

@@ -56,6 +56,7 @@ void BuyButtonGroup::Describe(Type<BuyButtonGroup>& a_type)
 {
     a_type.Required("buyButtons", &BuyButtonGroup::buyButtons);
     a_type.Field("buttonSpacing", &BuyButtonGroup::buttonSpacing);
+    a_type.Field("loneButtonWidth", &BuyButtonGroup::loneButtonWidth);
     a_type.Action("DisplayShopDetailPopupPanel", &BuyButtonGroup::DisplayShopDetailPopupPanel);
 }
 
@@ -88,6 +89,8 @@ void BuyButtonGroup::RefreshPrice()
         const float side = offers.size() == 1 ? 0 : index == 0 ? -1 : 1;
         AnchoredRect::Of(buyButton.GetNode()).SetPosition({side * buttonSpacing, 0});
     }
+    const bool isWidened = offers.size() == 1 && loneButtonWidth > 0;
+    buyButtons[0]->button->GetRect().SetWidth(isWidened ? loneButtonWidth : buyButtons[1]->button->GetRect().Width());
 }
 
 void BuyButtonGroup::PurchaseItem(const BuyButton& a_button)

@@ -24,6 +24,7 @@ public:
 
     std::vector<Ref<BuyButton>> buyButtons;
     float buttonSpacing = 45; // From the middle to each of two buttons.
+    float loneButtonWidth = 0; // For a product of one price; 0 keeps the width that two have.
 
 private:
     // Tells the player why, if the time or the level is not reached.

@@ -1,6 +1,8 @@
 #include "screens/menu/home/HomeTypes.h"
 
 #include "engine/scene/Type.h"
+#include "screens/menu/home/HandEditTabState.h"
+#include "screens/menu/home/ShopTabState.h"
 #include "screens/menu/home/InfoCarrousel.h"
 #include "screens/menu/home/MainMenuTabPanel.h"
 #include "screens/menu/home/MainMenuTabState.h"
@@ -14,7 +16,7 @@ namespace cb {
 void RegisterHomeTypes(TypeRegistry& a_types)
 {
     a_types.Add<MainMenuTabState, MainMenuTabPanel, MainMenu_PlayerInfo, MainMenu_Settings, InfoCarrousel>();
-    a_types.Add<NavBarPanel, NavBarButton, InfoMenu>();
+    a_types.Add<NavBarPanel, NavBarButton, InfoMenu, HandEditTabState, ShopTabState>();
 }
 
 } // namespace cb

@@ -1,3 +1,4 @@
+#include "screens/menu/player/ProfileEditor.h"
 #include "screens/menu/home/MainMenu_PlayerInfo.h"
 
 #include "engine/animation/ClipPlayer.h"
@@ -84,7 +85,7 @@ void MainMenu_PlayerInfo::UpdateDisplayedPlayerData()
 
 void MainMenu_PlayerInfo::DisplayPlayerEditPopupPanel()
 {
-    Core::Instance().uiManager->DisplayPanel("PlayerEditPopupPanel");
+    OpenProfileEditor(Core::Instance().profilManager->selfProfile);
 }
 
 void MainMenu_PlayerInfo::OnClanBlazonClicked()

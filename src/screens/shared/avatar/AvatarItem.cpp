@@ -19,6 +19,7 @@ void AvatarItem::Describe(Type<AvatarItem>& a_type)
     a_type.Optional("button", &AvatarItem::button);
     a_type.Optional("newItemObj", &AvatarItem::newItemObj);
     a_type.Optional("getButton", &AvatarItem::getButton);
+    a_type.Optional("chosenMark", &AvatarItem::chosenMark);
     a_type.Action("ClickGetItem", &AvatarItem::ClickGetItem);
     a_type.Action("PlaySoundFx", &AvatarItem::PlaySoundFx);
 }

@@ -22,10 +22,11 @@ public:
     void ClickGetItem();
     void PlaySoundFx(std::string_view a_name);
 
-    // Only the profile's tiles have these three.
+    // Only the profile's tiles have these four.
     Ref<Button> button;
     Ref<Node> newItemObj;
     Ref<Node> getButton;
+    Ref<Node> chosenMark;
 
 protected:
     // Both accept an image that the tile lacks.

@@ -3,6 +3,8 @@
 #include "core/Core.h"
 #include "core/EventManager.h"
 #include "core/audio/AudioManager.h"
+#include "core/modes/AbstractMode.h"
+#include "core/modes/ModeManager.h"
 #include "core/panels/UIManager.h"
 #include "engine/particles/ParticleEffect.h"
 #include "engine/scene/Type.h"
@@ -112,13 +114,13 @@ void CurrencyTab::GoToShop()
 {
     for (const char* panel : {"ShopDetailPopupPanel", "InventoryItemDetailPanel", "InventoryPanel"})
         HideOtherPanel(panel);
-    Core::Instance().uiManager->DisplayPanel("ShopTabPanel");
+    // By its state, so that the navigation bar follows and leads out of it again.
+    Core::Instance().modeManager->CurrentMode()->ChangeState("ShopTabState");
 }
 
 void CurrencyTab::GoToLifeInventory()
 {
     HideOtherPanel("ShopDetailPopupPanel");
-    HideOtherPanel("ShopTabPanel");
     UIManager& ui = *Core::Instance().uiManager;
     ui.DisplayPanel("InventoryPanel");
     ui.DisplayPanel("InventoryItemDetailPanel");

@@ -1,0 +1,36 @@
+// The player's boosters and lives.
+#pragma once
+
+#include "core/panels/UIPanel.h"
+
+#include <map>
+
+namespace cb {
+
+class InventoryPanel_Item;
+class InventoryPanel_ItemDetailPopup;
+
+class InventoryPanel : public UIPanel {
+public:
+    static constexpr char kLifeId[] = "Life";
+
+    static void Describe(Type<InventoryPanel>& a_type);
+
+    void OnDisplay() override;
+    void RegisterEvents() override;
+    void UnregisterEvents() override;
+
+    void RefreshItems();
+    // Highlights that entry alone.
+    void ClickItem(const std::string& a_itemId);
+    void Close() { HideSelf(); }
+
+    Ref<InventoryPanel_Item> itemTemplate;
+    Ref<InventoryPanel_Item> lifeItem;
+    Ref<InventoryPanel_ItemDetailPopup> itemDetailPopup;
+
+private:
+    std::map<std::string, Ref<InventoryPanel_Item>> m_items;
+};
+
+} // namespace cb
