@@ -1,6 +1,5 @@
 #include "screens/collection/shop/ShopProductItem.h"
 
-#include "screens/collection/chests/RewardDetailPanel.h"
 #include "core/audio/AudioManager.h"
 #include "core/localization/LocalizedText.h"
 #include "core/panels/UIManager.h"
@@ -120,8 +119,6 @@ void ShopProductItem::OnItemClicked()
     if (shopProduct->apiProduct.category != "chest") {
         ProductPopup::Open(shopProduct);
         MarkAsNotNew();
-    } else if (auto* preview = dynamic_cast<RewardDetailPanel*>(Core::Instance().uiManager->DisplayPanel("RewardDetailPanel"))) {
-        preview->SetDataBuyChest(shopProduct);
     }
 }
 
