@@ -20,7 +20,8 @@ void ChatLine::Describe(Type<ChatLine>& a_type)
 
 void ChatLine::SetLine(const ChatManager::Message& a_message)
 {
-    const bool isOwn = a_message.playerGuid == Self().Guid();
+    m_playerGuid = a_message.playerGuid;
+    const bool isOwn = m_playerGuid == Self().Guid();
     playerName->SetLiteral(a_message.playerName);
     messageText->SetLiteral(a_message.data);
     playerName->color = messageText->color = isOwn ? kOwnColor : kWhite;

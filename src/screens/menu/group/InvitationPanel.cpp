@@ -80,8 +80,11 @@ void InvitationPanel::Refresh()
 {
     const std::vector<std::shared_ptr<Profile>> mates = SortedClanMates();
     m_lines.SetKeys(*invitationLineTemplate, GuidsOf(mates));
-    for (const std::shared_ptr<Profile>& mate : mates)
-        m_lines[mate->Guid()].SetData(mate);
+    for (const std::shared_ptr<Profile>& mate : mates) {
+        InvitationPanel_InvitationLine& line = m_lines[mate->Guid()];
+        line.ClearData();
+        line.SetData(mate);
+    }
     noClanText->SetKey(Self().HasClan() ? "KEY_INVITATION_PANEL_NO_CLAN_MEMBER" : "KEY_INVITATION_PANEL_NO_CLAN");
     noClanText->SetActive(mates.empty());
 }

@@ -22,7 +22,6 @@ void InvitationPanel_InvitationLine::Describe(Type<InvitationPanel_InvitationLin
 void InvitationPanel_InvitationLine::SetData(const std::shared_ptr<Profile>& a_profile)
 {
     ShowProfile(a_profile);
-    m_invitationSent = false;
     Signal<>& invitationsUpdated = Core::Instance().groupManager->OnInvitationsUpdatedAction;
     invitationsUpdated.Disconnect(*this);
     invitationsUpdated.Connect(*this, &InvitationPanel_InvitationLine::RefreshDisplay);

@@ -12,9 +12,9 @@ class InvitationPanel_InvitationLine : public PlayerRow {
 public:
     static void Describe(Type<InvitationPanel_InvitationLine>& a_type);
 
-    // Also forgets that an invitation was sent.
     void SetData(const std::shared_ptr<Profile>& a_profile);
     void OnInvitationSent();
+    void ClearData() { m_invitationSent = false; }
     bool IsInvitationSent() const { return m_invitationSent; }
     // Empty unless this player has invited ours, and is not in the group already.
     std::string JoinCode() const;

@@ -1,6 +1,5 @@
 #include "screens/menu/group/MainMenu_GroupPlayerSlot.h"
 
-#include "screens/menu/player/ProfileEditor.h"
 #include "core/Core.h"
 #include "core/panels/UIManager.h"
 #include "core/widgets/ProfileAvatar.h"
@@ -15,6 +14,7 @@
 #include "playerdata/profile/Profile.h"
 #include "screens/menu/group/SeatBubble.h"
 #include "screens/menu/home/LevelGate.h"
+#include "screens/menu/player/ProfileEditor.h"
 #include "screens/shared/clan/ClanBlazonDisplayer.h"
 
 namespace cb {
@@ -79,7 +79,7 @@ void MainMenu_GroupPlayerSlot::RefreshVisual()
 
     KillTweens(*this);
     Sequence(*this)
-        .Join(TweenField(AnchoredRect::Of(GetNode()), "w", isEmpty ? 104 : 240, kSeconds))
+        .Join(TweenField(AnchoredRect::Of(GetNode()), "w", isEmpty ? 104 : 232, kSeconds))
         .Join(TweenField(*groupButton, "x", isEmpty ? 0 : 95, kSeconds))
         .Join(TweenScale(*groupButton_DottedBackground, isEmpty ? 1.0f : 0.0f, kSeconds))
         .Join(TweenScale(*groupButton_BlackBackground, isEmpty ? 0.0f : 1.0f, kSeconds))
