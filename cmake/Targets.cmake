@@ -31,10 +31,3 @@ function(cb_add_program target folder)
         cb_configure(${target} ${ARGN})
     endif()
 endfunction()
-
-# Boost.Beast takes minutes to optimise under the sanitizers, and is never where the time goes at run time.
-function(cb_mark_slow_to_optimise source)
-    if(CB_SANITIZE)
-        set_source_files_properties(${source} PROPERTIES COMPILE_OPTIONS -O0 SKIP_PRECOMPILE_HEADERS ON)
-    endif()
-endfunction()
