@@ -92,8 +92,7 @@ Value RetrieveAllMatchDetails(Call& a_call)
 {
     const Account& account = a_call.Me();
     const auto describe = [&](const MatchRules& a_match) {
-        const MatchRecord best =
-            account.records.contains(a_match.name) ? account.records.at(a_match.name) : MatchRecord();
+        const MatchRecord& best = account.records.at(a_match.name);
         return Value::MakeObject({{"matchName", a_match.name},
                                   {"bestScore", best.score},
                                   {"bestSeasonScore", best.score},
@@ -102,7 +101,8 @@ Value RetrieveAllMatchDetails(Call& a_call)
                                   {"bestSeasonTime", best.time},
                                   {"bestTimeRank", RankIn(Ranking(a_call, a_match, "time"), account)}});
     };
-    return Value::MakeObject({{"matches", ListOf(a_call.rules.matches, describe)}});
+    const auto isPlayed = [&](const MatchRules& a_match) { return account.records.contains(a_match.name); };
+    return Value::MakeObject({{"matches", ListOf(a_call.rules.matches | std::views::filter(isPlayed), describe)}});
 }
 
 } // namespace

@@ -28,6 +28,7 @@ void MainMenu_MatchInstanceItem::SetData(const MatchInstance& a_instance)
     // The server's own tables are titled by a key; any other title was typed by a player.
     titleText->SetLiteral(Loc(data.title));
     gametypeText->SetLiteral(data.gametype);
+    gametypeText->SetActive(data.gametype != data.gametypeCategory);
     gametypeCategoryText->SetLiteral(data.gametypeCategory);
     mapText->SetLiteral(data.map);
     playerCountText->SetText(

@@ -1,0 +1,96 @@
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "playerdata/gains/GameUtility.h"
+#include "playerdata/profile/ProfileManager.h"
+#include "screens/menu/battle/BattlePanel.h"
+#include "screens/menu/battle/BattleRules.h"
+#include "screens/menu/leagues/LeagueDisplayer.h"
+#include "screens/menu/leagues/LeagueInfoPanel.h"
+#include "screens/menu/leagues/LeagueInfoPanel_Step.h"
+#include "screens/menu/leagues/MainMenu_LeagueInfo.h"
+#include "tests/screens/menu/MenuTest.h"
+
+namespace cb {
+namespace {
+
+using Leagues = MenuTest;
+
+JsonLeagues::League LeagueOf(const std::vector<int32_t>& a_thresholds)
+{
+    JsonLeagues::League league{.guid = kBattleLeagueGuid};
+    for (const int32_t threshold : a_thresholds)
+        league.levels.push_back({.rewards = {{"thune", 5}}, .threshold = threshold});
+    return league;
+}
+
+TEST(LeagueLadderLine, IsFilledLevelByLevel)
+{
+    const struct {
+        std::vector<int32_t> thresholds;
+        int32_t points;
+        float fill;
+    } cases[] = {
+        {{0, 100, 300, 600, 1000}, 0, 0},
+        {{0, 100, 300, 600, 1000}, 100, 0.25f},
+        {{0, 100, 300, 600, 1000}, 200, 0.375f},
+        {{0, 100, 300, 600, 1000}, 5000, 1},
+        {{50, 100}, 20, 0},
+        {{50}, 20, 0},
+        {{50}, 50, 1},
+        {{}, 10, 0},
+    };
+    for (const auto& test : cases)
+        EXPECT_FLOAT_EQ(LeagueLadder::FillFor(test.thresholds, test.points), test.fill) << test.points;
+}
+
+TEST(LeagueRewards, AreWrittenByKind)
+{
+    const std::vector<std::string> expected{"+3<sprite name=mojo>", "+50 XP", "+1"};
+    EXPECT_EQ(LeagueInfoPanel_Step::RewardLines({{"mojo", 3}, {"chest", 1}, {"xp", 50}, {"card", 1}}), expected);
+}
+
+TEST_F(Leagues, TheSummaryFollowsThePointsAndSurvivesMissingData)
+{
+    core().uiManager->LoadPanel("LeagueInfoPanel");
+    LeagueDisplayer& summary = *Open<BattlePanel>("BattlePanel").leagueDisplayer;
+    summary.DisplayLeagueInfo();
+    EXPECT_FALSE(core().uiManager->IsPanelDisplayed("LeagueInfoPanel"));
+
+    GameUtility::AddLeague(LeagueOf({0}));
+    summary.RefreshLeagueInfo();
+    summary.DisplayLeagueInfo();
+    EXPECT_EQ(TextAt("League/Points"), "-");
+    EXPECT_EQ(AnchoredRect::Of(NodeAt("Step_0")).AnchorMin().y, 0);
+
+    GameUtility::AddLeague(LeagueOf({0, 100, 300}));
+    Self().SetLeagueData({{kBattleLeagueGuid, 50}});
+    Self().GetLeagueData(kBattleLeagueGuid)->UpdatePoints(100);
+    EXPECT_EQ(TextAt("League/Points"), "150/300");
+    EXPECT_FLOAT_EQ(summary.divisionBarValue->fillAmount, 0.25f);
+    Self().SetLeagueData({{kBattleLeagueGuid, 340}});
+    EXPECT_EQ(TextAt("League/Points"), "340/300");
+    EXPECT_EQ(summary.divisionBarValue->fillAmount, 1);
+}
+
+TEST_F(Leagues, TheFloatingLadderOpensOnTheDivisionAndLetsPressesThroughOnceClosed)
+{
+    auto& window = Place<MainMenu_LeagueInfo>("FloatingLadder");
+    EXPECT_FALSE(window.canvasGroup->blocksPointers);
+    const LeagueData standing{.points = 150, .currentDivision = 2};
+    window.SetData(LeagueOf({0, 100, 300}));
+    window.SetValue(&standing, true);
+    window.Display({40, 40});
+    Pass(1);
+    EXPECT_EQ(window.rtrsf->Position(), Vec2(0));
+    EXPECT_EQ(window.canvasGroup->alpha, 1);
+    EXPECT_EQ(window.ladder->highlight->AnchorMin().y, 0.5f);
+    EXPECT_EQ(AnchoredRect::Of(NodeAt("Step_1/Pay")).Height(), 50);
+
+    window.Hide();
+    Pass(1);
+    EXPECT_EQ(window.canvasGroup->alpha, 0);
+    EXPECT_FALSE(window.canvasGroup->blocksPointers);
+}
+
+} // namespace
+} // namespace cb

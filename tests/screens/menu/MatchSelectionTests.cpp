@@ -1,0 +1,150 @@
+#include "core/localization/LocalizationManager.h"
+#include "engine/storage/Storage.h"
+#include "engine/ui/AnchoredRect.h"
+#include "match/hud/matchinfo/MatchInfoDisplayer.h"
+#include "online/ApiManager.h"
+#include "playerdata/group/GroupManager.h"
+#include "playerdata/profile/ProfileManager.h"
+#include "playerdata/story/StoryRegion.h"
+#include "screens/menu/battle/BattlePanel.h"
+#include "screens/menu/battle/BattleRules.h"
+#include "screens/menu/battle/LaunchButton.h"
+#include "screens/menu/battle/MainMenu_MatchItem.h"
+#include "screens/menu/battle/MatchDetailPopupPanel_InfoPopup.h"
+#include "screens/menu/battle/PvpPanel.h"
+#include "screens/menu/battle/PvpPanel_Item.h"
+#include "tests/screens/menu/MenuTest.h"
+
+namespace cb {
+namespace {
+
+class MatchSelection : public MenuTest {
+protected:
+    MatchSelection()
+    {
+        Self().SetCredentials("me", "secret");
+        storage().SetMatchmakingCriterias(
+            {{"Solo", "", {1}, 1, 1}, {"Duel", "", {1, 1}, 1, 2}, {"Four", "", {2, 2}, 2, 4}});
+        storage().SetMatches({Match("Solo"), Match("Duel"), Match("Four"), Match("Unlisted")});
+    }
+
+    static MatchRecord Match(const std::string& a_name)
+    {
+        return {.name = a_name, .selectionCriteria = a_name, .gifName = "Flats", .league = kBattleLeagueGuid};
+    }
+
+    static std::string Selected() { return storage().GetSelectedMatchName(EMatchType::Battle); }
+};
+
+TEST_F(MatchSelection, PlayQueuesOnlyAGroupThatFitsAndOnlyForItsLeader)
+{
+    const struct {
+        const char* match;
+        const char* leader;
+        std::vector<std::string> members;
+        std::vector<std::string> invited;
+        bool queues;
+        std::string message;
+    } cases[] = {
+        {"Gone", "me", {"me"}, {}, false, Loc("KEY_MATCH_NO_SELECTION_ERROR")},
+        {"Unlisted", "me", {"me"}, {}, false, ""},
+        {"Duel", "a", {"a", "me"}, {}, false, Loc("KEY_MATCH_NOT_GROUP_OWNER_MATCHMAKING_ERROR")},
+        {"Four", "me", {"me"}, {"a"}, false, Loc("KEY_MATCHMAKING_WAITING_GROUP")},
+        {"Four", "me", {"me", "a", "b"}, {}, false, Loc("KEY_MATCHMAKING_FRIENDLY_UNDERSIZED_GROUP", {"1"})},
+        {"Duel", "me", {"me", "a", "b"}, {}, false, Loc("KEY_MATCHMAKING_OVERSIZED_GROUP", {"2"})},
+        {"Duel", "me", {"me", "a"}, {}, true, ""},
+    };
+    core().uiManager->LoadPanel("MessagePanel");
+    auto& button = Place<LaunchButton>("LaunchButton");
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.match + test.message);
+        storage().SetSelectedMatchName(test.match, EMatchType::Battle);
+        core().groupManager->UpdateGroup(test.leader, "code", "code", test.members, test.invited);
+        EXPECT_EQ(button.waitLeaderButton->IsActive(), std::string_view(test.leader) != "me");
+        button.OnLaunchClicked();
+        EXPECT_EQ(Api().IsInFlight(EApiRequest::RequestMatchmaking), test.queues);
+        EXPECT_EQ(button.cancelButton->IsActive(), test.queues);
+        EXPECT_TRUE(test.message.empty() || Shows("MessagePanel", test.message));
+    }
+}
+
+TEST_F(MatchSelection, TheBattleListReplacesAStaleChoiceButNeverTheLeaders)
+{
+    storage().SetSelectedMatchName("Gone", EMatchType::Battle);
+    auto& panel = Open<BattlePanel>("BattlePanel");
+    EXPECT_EQ(Selected(), "Solo");
+
+    core().groupManager->UpdateGroup("a", "code", "code", {"a", "me"}, {});
+    storage().SetSelectedMatchName("OfAnotherLeague", EMatchType::Battle);
+    panel.LoadMatches();
+    panel.OnMatchSelected("Duel");
+    EXPECT_EQ(Selected(), "OfAnotherLeague");
+
+    panel.DesactivateAll();
+    panel.AddMatch(storage().GetMatchInfo("Duel"));
+    panel.DestroyAllDesactivatedMatch();
+    EXPECT_NE(panel.GetMatch("Duel"), nullptr);
+    EXPECT_EQ(panel.GetMatch("Solo"), nullptr);
+}
+
+TEST_F(MatchSelection, TheListOfQueuesSkipsUnknownMatchesAndIgnoresAStaleSlot)
+{
+    auto& panel = Open<PvpPanel>("PvpPanel");
+    EXPECT_TRUE(panel.loadingObj->IsActive());
+
+    Prefs().SetInt("SelectedmatchmakingMatchIndex", 2);
+    storage().SetMatchmakingMatches({"Solo", "Gone", "Duel", "Four"});
+    EXPECT_EQ(CountShown(*panel.matchesContainer, "Match"), 3);
+    EXPECT_EQ(Selected(), "Four");
+
+    storage().SetSelectedMatchName("Duel", EMatchType::Battle);
+    storage().SetMatchmakingMatches({"Solo", "Duel"});
+    EXPECT_EQ(Selected(), "Duel");
+    EXPECT_FALSE(panel.matchItems[1]->selectionObj->IsActive());
+
+    storage().SetWaitingMatchmaking(true);
+    panel.MatchSelected(0);
+    EXPECT_EQ(Selected(), "Duel");
+}
+
+TEST_F(MatchSelection, TheInformationBlockFillsItsSlotsAndFollowsTheTiers)
+{
+    const auto match = storage().GetMatchInfo("Duel");
+    for (const char* location : {"POPUP", "PAGE", "POPUP", "POPUP"})
+        match->info.infoJson.push_back({.content = "words", .title = location, .location = location});
+    match->info.tiers.resize(5);
+    match->info.tiersToDisplay = 4;
+    StoryRegion region;
+    StoryStep step(region);
+    step.staticData.progression = 12;
+    step.staticData.difficulty = 2;
+
+    auto& view = Place<MatchInfoDisplayer>("MatchInfoView");
+    const AnchoredRect& pin = AnchoredRect::Of(NodeAt("Tiers/Pin"));
+    view.SetData(match, &step);
+    EXPECT_EQ(TextAt("StepNumber"), "12\nVery hard");
+    EXPECT_EQ(CountShown(NodeAt("Rules"), "Info"), 2);
+    EXPECT_EQ(CountShown(NodeAt("Rules"), "Note"), 0);
+    EXPECT_FLOAT_EQ(pin.AnchorMax().x, 0.25f);
+
+    step.staticData.difficulty = 99;
+    match->details.emplace();
+    match->info.tiersToDisplay = 2;
+    view.SetData(match, &step);
+    Step();
+    EXPECT_EQ(CountShown(NodeAt("Rules"), "Note"), 1);
+    EXPECT_EQ(CountShown(NodeAt("Steps"), "Tier"), 2);
+    EXPECT_EQ(NodeAt("Steps").Children().back()->ChildCount(), 2);
+    EXPECT_FALSE(pin.Stretches(kAxisX));
+
+    match->info.tiersToDisplay = 0;
+    view.SetData(match, nullptr);
+    EXPECT_FALSE(NodeAt("Tiers").IsActive());
+
+    auto& bubble = Place<MatchDetailPopupPanel_InfoPopup>("MatchInfoBubble");
+    bubble.SetData(match->info);
+    EXPECT_EQ(CountShown(bubble.GetNode(), "Info"), 3);
+}
+
+} // namespace
+} // namespace cb
