@@ -20,6 +20,7 @@
 #include "screens/menu/leagues/LeagueTypes.h"
 #include "screens/menu/preview/PreviewTypes.h"
 #include "screens/shared/clan/ClanWidgetTypes.h"
+#include "screens/collection/RewardTrackTypes.h"
 #include "screens/shared/rewards/RewardTypes.h"
 #include "screens/menu/SocialTypes.h"
 #include "story/StoryTypes.h"
@@ -50,6 +51,7 @@ void RegisterAllTypes(TypeRegistry& a_types)
     RegisterPreviewTypes(a_types);
     RegisterWorldTypes(a_types);
     RegisterRewardTypes(a_types);
+    RegisterRewardTrackTypes(a_types);
     RegisterStoryTypes(a_types);
 }
 

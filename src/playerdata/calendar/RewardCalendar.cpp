@@ -28,12 +28,12 @@ void RewardCalendar::EndOfDay()
         ++calendarStep;
 }
 
-std::span<const Price> RewardCalendar::GetLateClaimCost() const
+std::span<const Price> RewardCalendar::GetLateClaimCost(int64_t a_dayBought) const
 {
     if (lateClaimCosts.empty())
         return {};
     const auto above =
-        std::ranges::find_if(lateClaimCosts, [&](const auto& a_entry) { return a_entry.day > dayBought; });
+        std::ranges::find_if(lateClaimCosts, [&](const auto& a_entry) { return a_entry.day > a_dayBought; });
     return (above == lateClaimCosts.begin() ? above : above - 1)->cost;
 }
 

@@ -17,7 +17,9 @@ public:
     // Moves on to the next day without asking the server.
     void EndOfDay();
     // What the next missed day costs; empty when the calendar names no price.
-    std::span<const Price> GetLateClaimCost() const;
+    std::span<const Price> GetLateClaimCost() const { return GetLateClaimCost(dayBought); }
+    // The same once that many days have been bought.
+    std::span<const Price> GetLateClaimCost(int64_t a_dayBought) const;
 
     // In real time.
     double nextClaimAt = 0;

@@ -61,6 +61,12 @@ std::vector<TimelineStage> Timeline::GetStagesBetweenValues(int32_t a_minTickets
     return stages;
 }
 
+bool Timeline::HasStageToClaim() const
+{
+    const TimelineStage* stage = GetTimelineStage(lastClaimedStage);
+    return stage && stage->tickets <= currentTickets;
+}
+
 int Timeline::GetNextStageIndex() const
 {
     const auto next = std::ranges::upper_bound(m_stages, currentTickets, {}, &TimelineStage::tickets);

@@ -40,6 +40,10 @@ public:
     std::vector<TimelineStage> GetStagesBetweenValues(int32_t a_minTickets, int32_t a_maxTickets) const;
     // The first stage that is not reached, or -1.
     int GetNextStageIndex() const;
+    // Whether the first stage that is not claimed is reached.
+    bool HasStageToClaim() const;
+    // Full, with every stage claimed.
+    bool IsFinished() const { return currentTickets >= maxTickets && !HasStageToClaim(); }
     // The thresholds on either side of a count; 0 where there is none.
     std::pair<int32_t, int32_t> GetNearSteps(int32_t a_tickets) const;
 

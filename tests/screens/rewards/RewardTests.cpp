@@ -1,0 +1,218 @@
+#include "app/Managers.h"
+#include "core/panels/UIManager.h"
+#include "engine/base/Format.h"
+#include "engine/base/Json.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/AnchoredRect.h"
+#include "engine/ui/Image.h"
+#include "playerdata/TempStorage.h"
+#include "playerdata/cards/CardManager.h"
+#include "playerdata/gains/GameUtility.h"
+#include "playerdata/profile/ProfileManager.h"
+#include "screens/collection/chests/ChestContents.h"
+#include "screens/collection/chests/SlottableChestGroup.h"
+#include "screens/shared/currency/CurrencyStepAmountRenderer.h"
+#include "screens/shared/currency/RewardAnimationPanel.h"
+#include "screens/shared/notices/DivisionPanel.h"
+#include "screens/shared/reveal/RewardPanel.h"
+#include "tests/support/GameTest.h"
+
+#include <gmock/gmock.h>
+
+namespace cb {
+namespace {
+
+using Gain = JsonGains::Gain;
+using testing::ElementsAre;
+
+Gain Pieces(const std::string& a_card, int a_count)
+{
+    return {"cardPiece", ToJson(CardPieceGain{a_card, a_count})};
+}
+
+class RewardTest : public GameTest {
+protected:
+    void SetUp() override
+    {
+        StartOffline(AddManagers);
+        Self().SetCredentials("me", "secret");
+        Self().UpdatePlayerResources(1000, 0);
+    }
+
+    template <class T = UIPanel>
+    T& Load(std::string_view a_name)
+    {
+        core().uiManager->LoadPanel(a_name);
+        return Require(core().uiManager->GetPanel<T>(a_name));
+    }
+
+    UIPanel& Show(std::string_view a_name)
+    {
+        UIPanel& panel = Load(a_name);
+        core().uiManager->DisplayPanel(&panel);
+        Step();
+        return panel;
+    }
+
+    static TempStorage& storage() { return *core().tempStorage; }
+};
+
+TEST_F(RewardTest, QueueMergesPiecesAndPutsChestsFirst)
+{
+    const Gain chest{"chest", ToJson(ChestGain{"Brass", {Pieces("A", 5), Pieces("B", 3), Pieces("A", 2), Pieces("B", 1)}})};
+    RevealQueue queue;
+    queue.Add({{"thune", "10"}, {"level", "2"}, chest, {"mojo", "1"}}, EGainOrigin::RewardCalendar, "");
+
+    std::vector<std::string> turns;
+    while (const auto turn = queue.Take())
+        turns.push_back(Format("{0} {1} +{2}", turn->animName, turn->reward.value, turn->leftInGroup));
+    EXPECT_THAT(turns, ElementsAre("Brass " + Pieces("A", 7).value + " +1", "Brass " + Pieces("B", 4).value + " +0",
+                                   "gift 10 +1", "gift 1 +0"));
+}
+
+TEST_F(RewardTest, RevealClosesWithNothingToShowAndNeverKeepsCurrency)
+{
+    auto& panel = Load<RewardPanel>("RewardPanel");
+    int endings = 0;
+    panel.onRewardAnimationEnd.Connect(*this, [&] { ++endings; });
+    GameUtility::AddNewGains({{"level", "2"}}, EGainOrigin::LevelUp);
+    GameUtility::DisplayGainNotification();
+    Pass(1.1);
+    EXPECT_FALSE(panel.isDisplay);
+
+    const JsonGains payload{{{"thune", "10"}, {"thune", "20"}}, "shop"};
+    GameUtility::TreatGains(payload);
+    GameUtility::AddNewGains(payload.gains, EGainOrigin::Shop);
+    GameUtility::DisplayGainNotification();
+    panel.OnClickNext();
+    Pass(4);
+    EXPECT_EQ(storage().thuneToNotify.GetTotal(), 20) << "the tap came too early to count";
+    panel.HideSelf();
+    EXPECT_EQ(storage().thuneToNotify.GetTotal(), 0);
+    EXPECT_EQ(endings, 1);
+}
+
+TEST_F(RewardTest, BurstsAreKeptOutOfTheBarUntilTheyLand)
+{
+    auto& panel = Load<RewardAnimationPanel>("RewardAnimationPanel");
+    AnchoredRect* place = &AnchoredRect::Of(panel.GetNode());
+    std::vector<std::string> ends;
+    const auto note = [&](std::string a_name) { return Callback<>(*this, [&ends, a_name] { ends.push_back(a_name); }); };
+    const auto burst = [&](int a_count) {
+        RewardAnimationPanel::SetBurst(EGainType::Thune, EGainOrigin::Story, place, place, a_count, 10, note(std::to_string(a_count)));
+    };
+    panel.allBurstsFinishedCallback = note("all");
+    storage().AddRewardToNotify(EGainType::Thune, EGainOrigin::Story, 326);
+    for (const int count : {95, 0, -5, 31})
+        burst(count);
+    EXPECT_EQ(RewardAnimationPanel::GetLeftToAnimateCount(EGainType::Thune), 92 + 30);
+    Show("NavBarPanel");
+    EXPECT_EQ(TextAt("CurrencyBar/Thune/Value"), "678");
+
+    Pass(6);
+    EXPECT_EQ(TextAt("CurrencyBar/Thune/Value"), "800");
+    EXPECT_THAT(ends, ElementsAre("31", "95", "all"));
+
+    burst(200);
+    Step(10);
+    panel.HideSelf();
+    Pass(3.1);
+    EXPECT_EQ(TextAt("CurrencyBar/Thune/Value"), "1000");
+    storage().AddRewardToNotify(EGainType::Thune, EGainOrigin::Story, 5000);
+    Pass(3.1);
+    EXPECT_EQ(TextAt("CurrencyBar/Thune/Value"), "0");
+}
+
+TEST_F(RewardTest, PicturesFollowTheAmount)
+{
+    const auto steps = LoadDataAsset<CurrencyStepAmountRenderer>("CurrencySteps");
+    for (const auto& [amount, name] : {std::pair{"149", "Pile_Thune_1"}, {"150", "Pile_Thune_2"}, {"99999", "Pile_Thune_4"}})
+        EXPECT_EQ(steps->GetSprite(EGainType::Thune, amount)->Name(), name);
+    EXPECT_FALSE(steps->GetSprite(EGainType::Thune, "abc"));
+    EXPECT_FALSE(steps->GetSprite(EGainType::Card, "1"));
+}
+
+TEST_F(RewardTest, DivisionCountEndsOnTheRightDivision)
+{
+    GameUtility::AddLeague(FromJson<JsonLeagues::League>(
+        R"({"guid": "L", "levels": [{"threshold": 0}, {"threshold": 100}, {"threshold": 101}, {"threshold": 9000}]})"));
+    auto& panel = Load<DivisionPanel>("DivisionPanel");
+    const struct {
+        int points, change;
+        bool skips;
+        std::string count, icon;
+    } cases[] = {{90, 3000, false, "3090", "Division_3"}, {110, -300, false, "0", "Division_1"},
+                 {90, 20, true, "110", "Division_3"}, {8999, 7, false, "9006", "Division_4"}};
+    for (const auto& [points, change, skips, count, icon] : cases) {
+        SCOPED_TRACE(change);
+        Self().SetLeagueData({{"L", points}});
+        core().uiManager->DisplayPanel(&panel);
+        panel.SetData(change, "L");
+        Pass(skips ? 0.5 : 3);
+        if (skips)
+            panel.TapOnContinued();
+        EXPECT_EQ(TextAt("DivisionPanel/Progress/Value"), count);
+        EXPECT_EQ(panel.animationIcon->sprite->Name(), icon);
+        EXPECT_EQ(std::to_string(Self().GetLeagueData("L")->points), count);
+        panel.TapOnContinued();
+        Pass(0.5);
+        EXPECT_FALSE(panel.isDisplay);
+    }
+}
+
+TEST_F(RewardTest, ChestContentsAddUpByRarity)
+{
+    CardData ace;
+    ace.name = "Ace";
+    ace.rarity = ERarity::Epic;
+    core().cardManager->SetCards({ace});
+    ChestContents contents(FromJson<std::vector<RewardContent>>(R"([
+        {"type": "thune", "data": "100-200"}, {"type": "cardpiece_Ace", "data": "10"}, {"type": "cardpiece", "data": "3-6"},
+        {"type": "cardpiece", "data": "4", "cardPool": ["Ace"], "guarantees": [{"data": "epic"}, {"data": "rare"}]}])"));
+    EXPECT_EQ(contents.thunes->ToText(), "100-200");
+    EXPECT_FALSE(contents.mojo);
+    EXPECT_EQ(contents.totalPieces.ToText(), "21-24");
+    EXPECT_EQ(contents.piecesByRarity.size(), 1u);
+    EXPECT_EQ(contents.piecesByRarity[ERarity::Epic].ToText(), "x14");
+    EXPECT_THAT(contents.cardPool, ElementsAre("Ace"));
+}
+
+TEST_F(RewardTest, SlotsShowTotalHoursSurviveZeroesAndReceiveStars)
+{
+    Load("RewardAnimationPanel");
+    Node& home = Load("MainMenuTabPanel").GetNode();
+    home.SetActive(true);
+    auto& row = Require(home.GetInChildren<SlottableChestGroup>());
+    RetrieveSlottableChests_ResponseJson slots{
+        {{"Iron", "unlocking", 90000}, {"Iron", "unlockable", 91800}, {"Odd", "", 0, 0, 0}, {"Iron", "", 0, 1, 10}, {}}, 0};
+    row.SetChests(slots);
+    EXPECT_EQ(TextAt("Slot_0/Timer"), "25:00:00");
+    EXPECT_EQ(TextAt("Slot_1/Duration"), "25h30min");
+    EXPECT_EQ(NodeAt("Slot_2/Fill").Get<Image>()->fillAmount, 0);
+
+    storage().hasPlayedOnceDuringTheSession = true;
+    slots.chests[3].starCount = 3;
+    row.SetChests(slots);
+    const Image& fill = *NodeAt("Slot_3/Fill").Get<Image>();
+    EXPECT_FLOAT_EQ(fill.fillAmount, 0.1f);
+    Pass(2.1);
+    EXPECT_FLOAT_EQ(fill.fillAmount, 0.3f);
+    EXPECT_EQ(NodeAt("RewardAnimationPanel/Stars/BurstGroup").ChildCount(), 1 + 2) << "the template and two stars";
+}
+
+TEST_F(RewardTest, ExperienceRoadEndsAtTheLastCardAndPassesThroughItsRewards)
+{
+    GameUtility::SetXpSteps(FromJson<std::vector<LevelData>>(R"([
+        {"experience": 100, "rewards": [{"xp": 150, "rewards": [{}]}, {"xp": 200, "rewards": [{}]}]},
+        {"experience": 300, "unlockedCards": ["Ace"]}, {"experience": 900}])"));
+    Self().UpdatePlayerExperience(175);
+    EXPECT_FALSE(Show("ExpTimelinePanel").GetNode().Find("Box_2"));
+    const auto xOf = [](std::string_view a_path) { return NodeAt(a_path).WorldPosition().x; };
+    EXPECT_NEAR(xOf("ExpTimelinePanel/Engine"), (xOf("Milestone_0") + xOf("Milestone_1")) / 2, 1);
+    EXPECT_TRUE(NodeAt("Milestone_0/Claim").IsActive());
+    EXPECT_FALSE(NodeAt("Milestone_1/Claim").IsActive());
+}
+
+} // namespace
+} // namespace cb
