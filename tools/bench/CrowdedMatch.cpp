@@ -54,12 +54,19 @@ CrowdedMatch::CrowdedMatch(int a_unitCount)
     SeatPlayers();
     BuildWorld();
     ShowHud();
-    for (int count = 0; count < a_unitCount; ++count)
-        AddWalker();
+
+    // A digit is rasterised the first time that the clock or the income shows it.
+    for (int second = 0; second < 25; ++second) {
+        m_clock.Advance(1);
+        PlayFrame();
+    }
 
     // The arrivals' dust settles, and the buffers grow to their size.
-    for (int frame = 0; frame < 4 * Application::kFramesPerSecond; ++frame)
+    for (int count = 0; count < a_unitCount; ++count)
+        AddWalker();
+    for (int frame = 0; frame < 2 * Application::kFramesPerSecond; ++frame)
         PlayFrame();
+    core.playerManager->SetIncome(0, 0);
 }
 
 void CrowdedMatch::SeatPlayers()

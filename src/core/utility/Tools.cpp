@@ -33,23 +33,31 @@ TimeLayout LayoutOf(ETimeFormat a_format)
     return index < kLayouts.size() ? kLayouts[index] : TimeLayout{};
 }
 
+// In an array, since clocks on the screen ask for this all the time.
+std::array<uint32_t, kUnits.size()> Split(int64_t a_time, ETimeFormat a_format)
+{
+    std::array<uint32_t, kUnits.size()> splits{};
+    int64_t left = std::max<int64_t>(a_time, 0);
+    for (size_t index = 0; const int64_t unit : LayoutOf(a_format).Units()) {
+        splits.at(index++) = static_cast<uint32_t>(left / unit);
+        left %= unit;
+    }
+    return splits;
+}
+
 } // namespace
 
 std::string Int64ToTime(int64_t a_time, ETimeFormat a_format)
 {
-    const std::vector<uint32_t> splits = Int64ToTimeSplits(a_time, a_format);
-    return FormatList(LayoutOf(a_format).text, std::vector<FormatArg>(splits.begin(), splits.end()));
+    std::array<FormatArg, kUnits.size()> splits;
+    std::ranges::copy(Split(a_time, a_format), splits.begin());
+    return FormatList(LayoutOf(a_format).text, splits);
 }
 
 std::vector<uint32_t> Int64ToTimeSplits(int64_t a_time, ETimeFormat a_format)
 {
-    std::vector<uint32_t> splits;
-    int64_t left = std::max<int64_t>(a_time, 0);
-    for (const int64_t unit : LayoutOf(a_format).Units()) {
-        splits.push_back(static_cast<uint32_t>(left / unit));
-        left %= unit;
-    }
-    return splits;
+    const auto splits = Split(a_time, a_format);
+    return {splits.begin(), splits.begin() + LayoutOf(a_format).unitCount};
 }
 
 int64_t TimeSplitsToInt64(const std::vector<uint32_t>& a_splits, ETimeFormat a_format)

@@ -1,6 +1,7 @@
 #include "engine/render/SceneRenderer.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/Prefetch.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Node.h"
@@ -11,6 +12,10 @@ namespace {
 
 // Small enough that a difference in z outweighs the height of a whole map.
 constexpr float kDepthPerHeight = 1e-3f;
+
+// The first bytes of a drawable and of a node hold all that drawing usually reads.
+constexpr size_t kDrawableBytes = 192;
+constexpr size_t kTransformBytes = 128;
 
 constexpr uint64_t GroupOf(EDrawPass a_pass, ESortingLayer a_layer, int a_order)
 {
@@ -32,9 +37,13 @@ void SceneRenderer::Build(DrawList& a_list)
     for (const Camera* camera : m_cameras) {
         a_list.Cover(camera->background);
         const Affine view = camera->View();
-        for (const Turn& turn : std::span(m_turns.begin(), overlays)) {
-            if (camera->Shows(turn.layer))
-                Draw(a_list, view, *turn.drawable);
+        for (auto turn = m_turns.begin(); turn != overlays; ++turn) {
+            if (std::cmp_less(kPrefetchDistance, overlays - turn)) {
+                Prefetch(turn[kPrefetchDistance].drawable, kDrawableBytes);
+                Prefetch(turn[kPrefetchDistance].node, kTransformBytes);
+            }
+            if (camera->Shows(turn->layer))
+                Draw(a_list, view, *turn->drawable);
         }
         a_list.ClearMask();
     }
@@ -45,7 +54,14 @@ void SceneRenderer::Build(DrawList& a_list)
 void SceneRenderer::SortDrawables()
 {
     m_turns.clear();
-    for (Drawable* drawable : Drawable::Enabled()) {
+    const std::span<Drawable* const> drawables = Drawable::Enabled();
+    for (size_t index = 0; index < drawables.size(); ++index) {
+        // In two steps: where a node is can only be read once its drawable has come.
+        if (index + 2 * kPrefetchDistance < drawables.size()) {
+            Prefetch(drawables[index + 2 * kPrefetchDistance], sizeof(Drawable));
+            Prefetch(&drawables[index + kPrefetchDistance]->GetNode(), kTransformBytes);
+        }
+        Drawable* drawable = drawables[index];
         const EDrawPass pass = drawable->Pass();
         if (pass == EDrawPass::None)
             continue;
@@ -53,7 +69,8 @@ void SceneRenderer::SortDrawables()
         const bool isOverlay = pass == EDrawPass::Overlay;
         const float depth = node.WorldZ() + (drawable->sortsByHeight ? node.WorldPosition().y * kDepthPerHeight : 0);
         m_turns.push_back({GroupOf(pass, isOverlay ? ESortingLayer{} : drawable->sortingLayer, drawable->sortingOrder),
-                           isOverlay || std::isnan(depth) ? 0 : depth, node.Layer(), drawable->Serial(), drawable});
+                           isOverlay || std::isnan(depth) ? 0 : depth, node.Layer(), drawable->Serial(), drawable,
+                           &node});
     }
     std::sort(m_turns.begin(), m_turns.end(), [](const Turn& a_left, const Turn& a_right) {
         if (a_left.group != a_right.group)

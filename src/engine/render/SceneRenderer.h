@@ -19,6 +19,7 @@ private:
         int layer;
         uint64_t serial;
         Drawable* drawable;
+        const Node* node;
     };
 
     void SortDrawables();

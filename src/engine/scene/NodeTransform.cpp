@@ -1,5 +1,7 @@
 #include "engine/scene/Node.h"
 
+#include "engine/base/Prefetch.h"
+
 namespace cb {
 
 void Node::SetPosition(Vec2 a_position)
@@ -58,6 +60,8 @@ void Node::MarkWorldStale()
 {
     if (std::exchange(m_worldIsStale, true))
         return;
+    for (const auto& child : m_children)
+        Prefetch(child.get(), sizeof(Node));
     for (const auto& child : m_children)
         child->MarkWorldStale();
 }

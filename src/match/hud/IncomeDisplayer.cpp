@@ -29,12 +29,15 @@ void IncomeDisplayer_Cell::Describe(Type<IncomeDisplayer_Cell>& a_type)
 void IncomeDisplayer_Cell::SetIncome(int a_value)
 {
     incomeFilled->fillAmount = static_cast<float>(a_value) / IncomeDisplayer::kUnit;
-    if (std::exchange(m_lastIncome, a_value) == a_value || a_value != IncomeDisplayer::kUnit)
-        return;
-    KillTweens(*glow);
-    Sequence(*glow)
-        .Append(TweenField(*glow, "color.a", 1, kFlashSeconds))
-        .Append(TweenField(*glow, "color.a", 0, kFlashSeconds));
+    if (std::exchange(m_lastIncome, a_value) != a_value && a_value == IncomeDisplayer::kUnit)
+        m_flashEnd = Time::Seconds() + 2 * kFlashSeconds;
+}
+
+// Not a tween, which would allocate: cells fill all through a match, whatever the player does.
+void IncomeDisplayer_Cell::Update()
+{
+    const auto left = static_cast<float>(m_flashEnd - Time::Seconds()) / kFlashSeconds;
+    glow->color.a = Eased(EEase::OutQuad, 2 - left) - Eased(EEase::OutQuad, 1 - left);
 }
 
 void IncomeDisplayer_Cell::DisplayCost(bool a_isPartOfCost)

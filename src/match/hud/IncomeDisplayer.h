@@ -24,7 +24,10 @@ public:
     Ref<Image> glow;
 
 private:
+    void Update() override;
+
     int m_lastIncome = 1000;
+    double m_flashEnd = 0;
 };
 
 class IncomeDisplayer : public Component {

@@ -4,6 +4,7 @@
 #include "core/content/AssetLoader.h"
 #include "engine/base/Format.h"
 #include "engine/base/Log.h"
+#include "engine/base/Prefetch.h"
 #include "engine/base/ScopeExit.h"
 #include "engine/scene/Node.h"
 #include "match/world/effects/LinkFxData.h"
@@ -34,6 +35,11 @@ void EntityManager::Manage()
 
     // By index: what is spawned during the pass has its turn too.
     for (size_t index = 0; index < m_manageEntityList.size(); ++index) {
+        if (index + 2 * kPrefetchDistance < m_manageEntityList.size()) {
+            Prefetch(m_manageEntityList[index + 2 * kPrefetchDistance], sizeof(Entity));
+            if (const Entity* soon = m_manageEntityList[index + kPrefetchDistance]; soon && soon->movable)
+                Prefetch(&soon->GetNode(), sizeof(Node));
+        }
         if (Entity* entity = m_manageEntityList[index])
             entity->Manage();
     }
