@@ -2,7 +2,6 @@
 
 #include "core/Core.h"
 #include "core/EventManager.h"
-#include "core/modes/ModeManager.h"
 #include "core/panels/UIManager.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Type.h"
@@ -191,7 +190,8 @@ void HUDPanel::OnAttackButtonClicked()
 void HUDPanel::OnSpectatorQuit()
 {
     Require(GameMode::Current()).exitReason = GameMode::EExitReason::None;
-    Core::Instance().modeManager->ChangeMode("StartMode");
+    // Not through the start state, which would wait for a login that has already taken place.
+    GameMode::Leave(GameMode::EExitReason::None);
 }
 
 void HUDPanel::OnQuickDefenseViewClicked()

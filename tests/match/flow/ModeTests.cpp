@@ -75,8 +75,8 @@ TEST_F(Mode, TheLobbyFollowsThePlayersUntilTheMatchStarts)
     const auto heights = [this] {
         Pass(0.6);
         std::vector<float> all;
-        for (Node* slot : Shown("Player"))
-            all.push_back(AnchoredRect::Of(*slot->Find("Banner")).Height());
+        for (Node* banner : Shown("Banner"))
+            all.push_back(AnchoredRect::Of(*banner).Height());
         return all;
     };
     Receive(Description());

@@ -36,10 +36,10 @@ TEST_F(Results, CountTheRewardsAndAddEachBonusUpToAnEmptyOne)
                               .endGameBonusScore = {{"Fort", 50}, {"Tempo", 30}, {"None", 0}, {"Late", 10}},
                               .teamScore = 100});
     Pass(kBannerSeconds);
-    EXPECT_EQ(TextAt("Reward_0"), "0 <sprite name=thune>");
+    EXPECT_THAT(TextsOf("Reward_0"), ElementsAre("0 <sprite name=thune>"));
     Pass(3.2);
-    EXPECT_EQ(TextAt("Reward_0"), "35 <sprite name=thune>");
-    EXPECT_EQ(TextAt("Reward_1"), "20 <sprite name=xp>");
+    EXPECT_THAT(TextsOf("Reward_0"), ElementsAre("35 <sprite name=thune>"));
+    EXPECT_THAT(TextsOf("Reward_1"), ElementsAre("20 <sprite name=xp>"));
     EXPECT_FALSE(IsShown("Reward_2"));
     EXPECT_EQ(TextAt("EndGamePanel/Bonus"), "Bonus Fort +50");
     Pass(12);

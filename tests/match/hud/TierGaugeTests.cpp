@@ -71,6 +71,17 @@ TEST_F(TierGaugeTest, AnAnimationStartedByTheEndOfAnotherCanStillBeReplaced)
     EXPECT_FLOAT_EQ(gauge.gauge->fillAmount, 0.5f);
 }
 
+TEST_F(TierGaugeTest, AStarThatWasJustEarnedStaysLitDuringABonus)
+{
+    TierDisplayer& gauge = Show<TierDisplayer>("TierGauge");
+    gauge.SetSteps({100, 200, 300}, 0, 300, 3);
+    gauge.SetValue(300);
+    Pass(1);
+    gauge.StartValueAnimation(350, 2, 0);
+    Pass(1.5);
+    EXPECT_EQ(LitStars(gauge), 3);
+}
+
 TEST_F(TierGaugeTest, AStarWonOnTheMapLightsUpOnceItHasFlownIn)
 {
     TierDisplayer& gauge = Show<TierDisplayer>("TierGauge");

@@ -134,6 +134,8 @@ Task TierDisplayer::ValueAnimation(int32_t a_valueToReach, float a_duration, flo
     co_await WaitSeconds(a_executeIn);
     const float from = Clamp01(GetFillValueFromValue(m_value));
     const float to = Clamp01(GetFillValueFromValue(a_valueToReach));
+    // The fill stands exactly on a star that was just earned, which must not go out as the gauge moves on.
+    const int keptStars = GetTierInfo(std::min(m_value, a_valueToReach)).index;
     KillTweens(*gauge);
     gauge->fillAmount = from;
     if (gaugePSystem)
@@ -142,8 +144,11 @@ Task TierDisplayer::ValueAnimation(int32_t a_valueToReach, float a_duration, flo
         PlayUiSound("ChargeUpGauge");
 
     for (float elapsed = 0; elapsed < a_duration; elapsed += Time::Delta(ETimeBase::Real)) {
-        gauge->fillAmount = Lerp(from, to, Eased(EEase::Smooth, elapsed / a_duration));
-        RefreshStarByFill(gauge->fillAmount, true);
+        const float progress = Eased(EEase::Smooth, elapsed / a_duration);
+        gauge->fillAmount = Lerp(from, to, progress);
+        if (valueText)
+            valueText->SetText(GameUtility::SpacedScore(Blend(m_value, a_valueToReach, progress), 0));
+        RefreshStarByFill(gauge->fillAmount, true, keptStars);
         co_await NextFrame();
     }
 
@@ -186,10 +191,10 @@ void TierDisplayer::RefreshStarByIndex(int a_index, bool a_animated)
         m_stars[index]->SetValue(index < a_index, a_animated);
 }
 
-void TierDisplayer::RefreshStarByFill(float a_fill, bool a_animated)
+void TierDisplayer::RefreshStarByFill(float a_fill, bool a_animated, int a_keptStars)
 {
     for (int index = 0; index < m_scale.starCount && index < m_stars.Count(); ++index)
-        m_stars[index]->SetValue(m_stars[index]->fillValue < a_fill, a_animated);
+        m_stars[index]->SetValue(index < a_keptStars || m_stars[index]->fillValue < a_fill, a_animated);
 }
 
 } // namespace cb

@@ -43,7 +43,7 @@ public:
     float GetAdjustedValue(float a_value) const { return Lerp(minBorder, maxBorder, a_value); }
     void PlaceRtrsf(AnchoredRect& a_rect, float a_value) const;
     void RefreshStarByIndex(int a_index, bool a_animated);
-    void RefreshStarByFill(float a_fill, bool a_animated);
+    void RefreshStarByFill(float a_fill, bool a_animated, int a_keptStars = 0);
 
     Ref<Image> gauge;
     Ref<ParticleEffect> gaugePSystem;
