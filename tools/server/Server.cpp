@@ -66,7 +66,8 @@ Reply Server::OnRequest(const Request& a_request)
     Traffic& traffic = m_control->traffic;
     traffic.Record(match.route->operation, a_request);
     const Fault fault = traffic.TakeFault(match.route->operation, a_request).value_or(Fault());
-    Reply reply{{fault.status, fault.body}, std::chrono::milliseconds(std::lround(fault.delay * 1000)), fault.hangUp};
+    Reply reply{
+        {fault.status, fault.BodyText()}, std::chrono::milliseconds(std::lround(fault.delay * 1000)), fault.hangUp};
     const Seconds now = m_services.clock.Now();
     if (traffic.maintenanceAt && *traffic.maintenanceAt <= now)
         reply.response = {503, "Maintenance"};

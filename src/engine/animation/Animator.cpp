@@ -84,7 +84,7 @@ bool Animator::Holds(const StateMachine::Transition& a_transition) const
     const auto matches = [this](const auto& a_condition) { return Parameter(a_condition.first) == a_condition.second; };
     return (!a_transition.atEnd || HasStateEnded()) &&
            (a_transition.trigger.empty() || m_triggers.contains(a_transition.trigger)) &&
-           std::ranges::all_of(a_transition.when, matches) && std::ranges::none_of(a_transition.unless, matches);
+           std::ranges::all_of(a_transition.when, matches) && std::ranges::none_of(a_transition.except, matches);
 }
 
 void Animator::Enter(const StateMachine::State& a_state, float a_fraction)

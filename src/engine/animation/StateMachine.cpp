@@ -25,7 +25,7 @@ void StateMachine::Transition::Describe(Type<Transition>& a_type)
     a_type.Required("to", &Transition::to);
     a_type.Field("trigger", &Transition::trigger);
     a_type.Field("when", &Transition::when);
-    a_type.Field("unless", &Transition::unless);
+    a_type.Field("except", &Transition::except);
     a_type.Field("atEnd", &Transition::atEnd);
 }
 
@@ -73,7 +73,7 @@ void StateMachine::Check(const Transition& a_transition) const
         throw DataError("unknown state \"" + a_transition.to + "\"");
     if (!a_transition.trigger.empty() && std::ranges::count(triggers, a_transition.trigger) == 0)
         throw DataError("unknown trigger \"" + a_transition.trigger + "\"");
-    for (const auto* conditions : {&a_transition.when, &a_transition.unless}) {
+    for (const auto* conditions : {&a_transition.when, &a_transition.except}) {
         for (const auto& condition : *conditions) {
             if (!parameters.contains(condition.first))
                 throw DataError("unknown parameter \"" + condition.first + "\"");

@@ -42,9 +42,9 @@ public:
         static void Describe(Type<Transition>& a_type);
 
         std::string to;
-        std::string trigger;               // Used up by the transition.
-        std::map<std::string, Value> when; // Parameters, and the values they must have.
-        std::map<std::string, Value> unless;
+        std::string trigger;                 // Used up by the transition.
+        std::map<std::string, Value> when;   // Parameters, and the values they must have.
+        std::map<std::string, Value> except; // Those they must not have. Not "unless", which content reserves.
         bool atEnd = false;
     };
 

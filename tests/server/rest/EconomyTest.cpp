@@ -130,7 +130,7 @@ TEST_F(Economy, MissedCalendarDaysCostMoreAndMore)
 
 TEST_F(Economy, AnEndedSeasonPaysItsUnclaimedStages)
 {
-    m_ada.Control("arrange", R"({"tickets": 12})");
+    m_ada.Control("arrange", R"({"tickets": 22})");
     m_ada.Ask("POST user/timelines/season-0/claim");
     EXPECT_EQ(m_ada.Ask("GET user/timelines")["timelines"].AsArray().at(0)["lastClaimedStage"], 1);
 

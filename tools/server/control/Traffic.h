@@ -1,6 +1,7 @@
 // What tests learn of the requests that come in, and the faults they put in their way.
 #pragma once
 
+#include "engine/base/Json.h"
 #include "engine/base/Value.h"
 #include "tools/server/http/Request.h"
 
@@ -23,10 +24,12 @@ struct Fault {
     int count = 1;  // of requests still to hit; negative for all
     int skip = 0;   // requests to let through first
     int status = 0; // 0 lets the request be served
-    std::string body;
+    Value body;     // a text as it is, anything else as JSON
     std::map<std::string, std::string> headers;
     double delay = 0; // s
     bool hangUp = false;
+
+    std::string BodyText() const { return body.IsNull() ? "" : body.IsString() ? body.AsString() : WriteJson(body); }
 
     void Fields(auto& a_json)
     {
