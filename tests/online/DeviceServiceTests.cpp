@@ -118,15 +118,15 @@ TEST_F(Device, ATransactionIsConfirmedOnlyOnceTheServerHasAcceptedItsReceipt)
 {
     LogIn();
     const uint32_t mojo = Self().mojo;
-    EXPECT_TRUE(core().shopManager->GetShopProduct("MojoPinch")->product);
-    Buy("MojoPinch");
+    EXPECT_TRUE(core().shopManager->GetShopProduct("MojoPouch")->product);
+    Buy("MojoPouch");
     Answer("Decline");
     EXPECT_THAT(TakeMessages(), ElementsAre("The purchase failed (cancelled)."));
     EXPECT_FALSE(IsWaiting());
 
     for (const int status : {402, 500}) {
         Fault(ProcessProductIAP, status);
-        Buy("MojoPinch");
+        Buy("MojoPouch");
         Answer("Accept");
         EXPECT_THAT(TakeMessages(), ElementsAre(fmt::format("The purchase failed (A{}).", status)));
         EXPECT_FALSE(IsWaiting());
@@ -137,7 +137,7 @@ TEST_F(Device, ATransactionIsConfirmedOnlyOnceTheServerHasAcceptedItsReceipt)
     // The store delivers both again at the next start.
     LogIn();
     EXPECT_THAT(SandboxStore::PendingPurchases(), IsEmpty());
-    Buy("MojoPinch");
+    Buy("MojoPouch");
     Answer("Accept");
     EXPECT_FALSE(IsWaiting());
     EXPECT_EQ(Self().mojo, mojo + 300);
@@ -148,7 +148,7 @@ TEST_F(Device, NoFailedPurchaseLeavesThePlayerWaiting)
 {
     config.deviceServices = "none";
     LogIn();
-    for (const char* product : {"MojoPinch", "NoSuchProduct", "RoyalPack"}) {
+    for (const char* product : {"MojoPouch", "NoSuchProduct", "RoyalPack"}) {
         Buy(product);
         Settle();
         EXPECT_FALSE(IsWaiting()) << product;

@@ -21,7 +21,7 @@ TEST_F(Economy, RefusalsLeaveTheBooksAsTheyWere)
         {"POST card/Blaster/upgrade", {}, "400 NotEnoughPieces"},
         {"POST card/Bison/upgrade", {}, "403 NotOwned"},
         {"POST products/buy", {{"productGuid", "IronChest"}, {"currency", "thune"}}, "400 NotEnoughCurrency"},
-        {"POST products/buy", {{"productGuid", "MojoJar"}, {"currency", "free"}}, "400 InvalidCurrencyForThisProduct"},
+        {"POST products/buy", {{"productGuid", "MojoBarrel"}, {"currency", "free"}}, "400 InvalidCurrencyForThisProduct"},
         {"POST products/buy", {{"productGuid", "FrameTurquoise"}, {"currency", "thune"}}, "400 NotAvailable"},
         {"POST products/process/google", {{"receipt", "{}"}, {"transactionId", "1"}}, "402 InvalidReceipt"},
         {"PUT user/avatar", {{"portrait", "Portrait_Bison"}, {"frame", "Frame_Normal"}}, "403 NotOwned"},

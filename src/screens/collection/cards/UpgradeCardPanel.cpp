@@ -99,6 +99,7 @@ Task UpgradeCardPanel::RevealLines()
 {
     constexpr double kPassSeconds = 0.05;
     m_phase = EPhase::Revealing;
+    m_isHurried = false;
     m_shownLines = 0;
     double nextLineAt = Time::RealSeconds();
     while (m_shownLines < m_lineCount) {

@@ -13,11 +13,24 @@
 #include "playerdata/Announce.h"
 #include "playerdata/TempStorage.h"
 #include "playerdata/shop/ShopProduct.h"
+#include "screens/collection/chests/RewardDetailPanel.h"
 #include "screens/collection/shop/BuyButtonGroup.h"
 #include "screens/shared/NewMarks.h"
 #include "screens/shared/ProductPopup.h"
 
 namespace cb {
+namespace {
+
+// "2d 23:59:49"
+std::string Countdown(double a_seconds)
+{
+    constexpr int64_t kDay = 86'400;
+    const auto seconds = static_cast<int64_t>(std::max(a_seconds, 0.0));
+    const std::string time = FormatTimeSpan(static_cast<double>(seconds % kDay));
+    return seconds < kDay ? time : Loc("KEY_SHOP_DAYS_AND_TIME", {std::to_string(seconds / kDay), time});
+}
+
+} // namespace
 
 void ShopProductItem::Describe(Type<ShopProductItem>& a_type)
 {
@@ -86,13 +99,11 @@ void ShopProductItem::RefreshTimers()
     availableInObj->SetActive(isAwaited);
     expirationInObj->SetActive(isExpiring);
     if (isAwaited) {
-        availableInText->SetText(Loc("KEY_SHOP_AVAILABLE_IN", {FormatTimeSpan(shopProduct->availableAt - now)}));
+        availableInText->SetText(Loc("KEY_SHOP_AVAILABLE_IN", {Countdown(shopProduct->availableAt - now)}));
         return;
     }
-    if (isExpiring) {
-        const double left = std::max(shopProduct->unavailableAt - now, 0.0);
-        expirationInText->SetText(Loc("KEY_SHOP_EXPIRATION_IN", {FormatTimeSpan(left)}));
-    }
+    if (isExpiring)
+        expirationInText->SetText(Loc("KEY_SHOP_EXPIRATION_IN", {Countdown(shopProduct->unavailableAt - now)}));
     topRtrsf->SetHeight(isExpiring ? 2 * kTopLineHeight : kTopLineHeight);
 }
 
@@ -119,7 +130,10 @@ void ShopProductItem::OnItemClicked()
     if (shopProduct->apiProduct.category != "chest") {
         ProductPopup::Open(shopProduct);
         MarkAsNotNew();
+        return;
     }
+    if (auto* preview = dynamic_cast<RewardDetailPanel*>(Core::Instance().uiManager->DisplayPanel("RewardDetailPanel")))
+        preview->SetDataBuyChest(shopProduct);
 }
 
 void ShopProductItem::MarkAsNotNew()

@@ -1,0 +1,118 @@
+#include "core/Root.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/NodeTemplate.h"
+#include "engine/ui/Image.h"
+#include "screens/collection/cards/ArtDisplayer.h"
+#include "screens/collection/shop/ShopProductItem_Card.h"
+#include "playerdata/Announce.h"
+#include "playerdata/cards/CardManager.h"
+#include "playerdata/profile/ProfileManager.h"
+#include "screens/collection/cards/CardInfoPopupPanel.h"
+#include "screens/collection/hands/HandEditTabPanel.h"
+#include "screens/collection/hands/UICardHandEdit.h"
+#include "screens/collection/profile/PlayerEditPopupPanel.h"
+#include "tests/screens/collection/CollectionTest.h"
+
+namespace cb {
+
+namespace {
+
+class CardScreensTest : public CollectionTest {
+protected:
+    void SetUp() override
+    {
+        CollectionTest::SetUp();
+        std::vector<CardData> list;
+        for (const auto& [name, category] : {std::pair{"Deputy", "Gunner"}, {"Longshot", "Gunner"}, {"Bison", "Charger"}, {"Oasis", "Spring"}}) {
+            list.push_back({.name = name, .label = name, .category = category, .incomeCost = 3, .cardVisual = std::string("Art_") + name,
+                            .upgradeData = {{4, 8, 50}, {10, 12, 120}, {20, 18, 250}}});
+        }
+        Cards().SetCards(list);
+        Cards().MarkCardAsOwned("Deputy", 2);
+        Cards().MarkCardAsOwned("Longshot", 1);
+        Cards().MarkCardAsOwned("Bison", 0);
+    }
+
+    static CardManager& Cards() { return *core().cardManager; }
+};
+
+TEST_F(CardScreensTest, ThePopupInheritsNothingFromThePreviousCard)
+{
+    const auto& popup = Load<CardInfoPopupPanel>("CardInfoPopupPanel");
+    const auto show = [](const std::string& a_name, uint8_t a_level, bool a_withButton) {
+        CardInfoPopupPanel::Open(Cards().GetCardByName("Deputy"), 2, true, nullptr);
+        CardInfoPopupPanel::Open(Cards().GetCardByName(a_name), a_level, a_withButton, nullptr);
+        Announce::Event("Self_ResourcesUpdated");
+    };
+
+    show("Longshot", CardDisplayer::kNoLevel, false);
+    EXPECT_EQ(popup.level, 1);
+    EXPECT_EQ(TextAt("CardInfoPopupPanel/Pieces"), "0 / 10");
+    EXPECT_FALSE(IsShown("CardInfoPopupPanel/Upgrade"));
+
+    show("Bison", 0, false);
+    EXPECT_FALSE(IsShown("CardInfoPopupPanel/Upgrade"));
+
+    show("Oasis", 0, true);
+    EXPECT_TRUE(IsShown("CardInfoPopupPanel/StoryNote"));
+    EXPECT_FALSE(IsShown("CardInfoPopupPanel/Pieces"));
+}
+
+TEST_F(CardScreensTest, PlacingByTapFollowsTheRulesOfADrop)
+{
+    Hand& hand = Cards().GetCurrentModeHands().GetActiveHand();
+    hand.SetHandSize(2);
+    hand.SetCardInSlot(0, "Deputy");
+    hand.SetCardInSlot(1, "Bison");
+    auto& panel = Load<HandEditTabPanel>("HandEditTabPanel");
+    core().uiManager->DisplayPanel(&panel);
+    const auto place = [&](const std::string& a_name) {
+        panel.GetUICardHandEdit(a_name)->CardClicked();
+        panel.GetSlotTile(1)->CardClicked();
+        return hand.GetCardInSlot(0)->name + " " + hand.GetCardInSlot(1)->name;
+    };
+
+    EXPECT_EQ(place("Oasis"), "Deputy Bison");
+    EXPECT_EQ(place("Longshot"), "Bison Longshot");
+
+    // A hand with a card that the game does not know cannot be left for another.
+    hand.SetCardInSlot(0, "Forgotten");
+    panel.OnSelectedHandChange(1);
+    EXPECT_EQ(Cards().GetCurrentModeHands().activeHandIndex, 0);
+}
+
+TEST_F(CardScreensTest, ACardsShopTileOpensThePopupOnItsPrices)
+{
+    ProductRecord record = Product("ForOasis", "card", "card", "Oasis", {.mojo = 220});
+    record.visual = "Card_Oasis";
+    Stock({record});
+    Cards().SetCards({{.name = "Card_Oasis", .label = "Oasis", .cardVisual = "Art_Oasis"}});
+    Load("CardInfoPopupPanel");
+    const auto source = core().assetLoader->GetAssetFromBundle<NodeTemplate>("CardProductTile", "scenes");
+    auto& tile = source->Instantiate<ShopProductItem_Card>(core().root->panelsTrsf);
+    tile.SetActive(true);
+    tile.SetProduct(core().shopManager->GetShopProduct("ForOasis"));
+    tile.RefreshCulling();
+    Pass(0.5);
+    EXPECT_EQ(tile.artDisplayer->shopPreviewImage->sprite->Name(), "Card_Oasis");
+
+    tile.DisplayCardInfo();
+    EXPECT_TRUE(IsShown("CardInfoPopupPanel/Buy"));
+    EXPECT_FALSE(IsShown("CardInfoPopupPanel/Upgrade"));
+}
+
+TEST_F(CollectionTest, APortraitWonAfterTheFirstShowingGetsATile)
+{
+    Self().ownedPortraits = {"Portrait_Farmer_Stun"};
+    auto& popup = Load<PlayerEditPopupPanel>("PlayerEditPopupPanel");
+    core().uiManager->DisplayPanel(&popup);
+    popup.ClosePopup();
+
+    Self().ownedPortraits.emplace_back("Portrait_Bandit");
+    core().uiManager->DisplayPanel(&popup);
+    EXPECT_TRUE(IsShown("Portraits/Owned/Portrait_Bandit"));
+}
+
+} // namespace
+
+} // namespace cb
