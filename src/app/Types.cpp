@@ -13,6 +13,8 @@
 #include "online/OnlineServices.h"
 #include "playerdata/DisplayAssets.h"
 #include "screens/collection/CollectionTypes.h"
+#include "screens/collection/RewardTrackTypes.h"
+#include "screens/menu/SocialTypes.h"
 #include "screens/menu/ads/AdTypes.h"
 #include "screens/menu/battle/BattleTypes.h"
 #include "screens/menu/home/HomeTypes.h"
@@ -20,9 +22,7 @@
 #include "screens/menu/leagues/LeagueTypes.h"
 #include "screens/menu/preview/PreviewTypes.h"
 #include "screens/shared/clan/ClanWidgetTypes.h"
-#include "screens/collection/RewardTrackTypes.h"
 #include "screens/shared/rewards/RewardTypes.h"
-#include "screens/menu/SocialTypes.h"
 #include "story/StoryTypes.h"
 
 namespace cb {

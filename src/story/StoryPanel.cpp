@@ -1,7 +1,5 @@
 #include "story/StoryPanel.h"
 
-#include "screens/shared/avatar/AvatarPortraitItem.h"
-#include "screens/shared/reveal/RewardPanel.h"
 #include "core/Core.h"
 #include "core/EventManager.h"
 #include "core/panels/UIManager.h"
@@ -11,6 +9,8 @@
 #include "playerdata/gains/GameUtility.h"
 #include "playerdata/profile/ProfileManager.h"
 #include "playerdata/story/StoryStep.h"
+#include "screens/shared/avatar/AvatarPortraitItem.h"
+#include "screens/shared/reveal/RewardPanel.h"
 #include "story/map/RegionsDisplayer.h"
 #include "story/map/StepObject.h"
 #include "story/overlay/Story_RegionInfo.h"

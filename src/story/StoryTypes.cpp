@@ -12,10 +12,10 @@
 #include "story/map/StepObject_Data.h"
 #include "story/map/StepObject_Star.h"
 #include "story/map/StoryScrollTouch.h"
-#include "story/overlay/Story_SimpleItem.h"
 #include "story/overlay/Story_RegionInfo.h"
 #include "story/overlay/Story_RegionUnlockedPopUp.h"
 #include "story/overlay/Story_RewardClaimedPopUp.h"
+#include "story/overlay/Story_SimpleItem.h"
 #include "story/overlay/Story_TollPopUp.h"
 
 namespace cb {

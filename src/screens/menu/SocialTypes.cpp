@@ -33,7 +33,8 @@ void RegisterSocialTypes(TypeRegistry& a_types)
     a_types.Add<MainMenu_GroupManagement, MainMenu_GroupPlayerSlot, SeatBubble>();
     a_types.Add<InvitationPanel, InvitationPanel_InvitationLine>();
     a_types.Add<MainMenu_SpectatorMode, MainMenu_SpectatorGroupPlayer>();
-    a_types.Add<ClanTabState, ClanTabPanel, ClanInfoSubTab, ListClanSubTab, ClanItem, EditClanSubTab, ClanBlazonPreset>();
+    a_types
+        .Add<ClanTabState, ClanTabPanel, ClanInfoSubTab, ListClanSubTab, ClanItem, EditClanSubTab, ClanBlazonPreset>();
     a_types.Add<ClanInfoPopupPanel, ClanInfoDisplayer, ClanMemberItem, ClanMemberWindow, ClanBtnRankBar>();
     a_types.Add<ChatPanel, ChatLine>();
     a_types.Add<PlayerInfoPopupPanel, InfoBarSeason, WindowInfosSeason, OnlineStatusView>();

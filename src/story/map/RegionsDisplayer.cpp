@@ -1,6 +1,5 @@
 #include "story/map/RegionsDisplayer.h"
 
-#include "screens/shared/avatar/AvatarPortraitItem.h"
 #include "core/Core.h"
 #include "core/EventManager.h"
 #include "core/modes/AbstractMode.h"
@@ -12,6 +11,7 @@
 #include "playerdata/Announce.h"
 #include "playerdata/profile/ProfileManager.h"
 #include "playerdata/story/StoryManager.h"
+#include "screens/shared/avatar/AvatarPortraitItem.h"
 #include "story/StoryPanel.h"
 #include "story/map/RegionObject.h"
 #include "story/map/RegionStrip.h"
@@ -280,7 +280,8 @@ void RegionsDisplayer::PlacePortrait()
     if (!current || (portrait.Parent() == &current->GetNode() && portrait.Scale().x > 0))
         return;
     portrait.SetParent(current->GetNode());
-    portrait.SetPosition({0, m_currentStep->type == StoryStep::EType::reward ? kPortraitAboveReward : kPortraitAboveStep});
+    portrait.SetPosition(
+        {0, m_currentStep->type == StoryStep::EType::reward ? kPortraitAboveReward : kPortraitAboveStep});
     TweenScale(portrait, 1, kPortraitSeconds).Ease(EEase::OutBack);
 }
 

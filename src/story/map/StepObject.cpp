@@ -1,6 +1,5 @@
 #include "story/map/StepObject.h"
 
-#include "screens/menu/battle/MatchDetailPopupPanel.h"
 #include "core/Core.h"
 #include "core/Logger.h"
 #include "core/audio/AudioManager.h"
@@ -16,6 +15,7 @@
 #include "playerdata/Announce.h"
 #include "playerdata/cards/CardManager.h"
 #include "playerdata/story/StoryManager.h"
+#include "screens/menu/battle/MatchDetailPopupPanel.h"
 #include "screens/menu/home/MainMenuTabPanel.h"
 #include "story/StoryPanel.h"
 #include "story/map/StepObject_Data.h"
@@ -77,7 +77,8 @@ void StepObject::SetData(StoryStep& a_step, Vec2 a_regionSize)
         if (!m_matchInfo)
             Logger::LogError(record.type.value + " match doesn't exist");
     }
-    InstanciateStars(m_matchInfo ? static_cast<int>(std::min<uint32_t>(m_matchInfo->info.tiersToDisplay, kMostStars)) : 0);
+    InstanciateStars(m_matchInfo ? static_cast<int>(std::min<uint32_t>(m_matchInfo->info.tiersToDisplay, kMostStars))
+                                 : 0);
     ShowRewardCard();
     forcedHand->SetActive(record.hasCustomHands);
     newGamemodeObj->SetActive(a_step.isFirstGamemodeEncounter);
@@ -104,7 +105,8 @@ void StepObject::InstanciateStars(int a_count)
         const float fromMiddle = static_cast<float>(index) - static_cast<float>(a_count - 1) / 2;
         const float angle = fromMiddle * starsGapAngle * std::numbers::pi_v<float> / 180;
         m_stars[index]->SetActive(true);
-        AnchoredRect::Of(m_stars[index]->GetNode()).SetPosition(Vec2(std::sin(angle), std::cos(angle)) * starsArcFactor);
+        AnchoredRect::Of(m_stars[index]->GetNode())
+            .SetPosition(Vec2(std::sin(angle), std::cos(angle)) * starsArcFactor);
     }
 }
 
@@ -151,7 +153,8 @@ void StepObject::UpdateStatus()
 void StepObject::ActiveFxs()
 {
     const bool isAhead = data->Status() != EStatus::complete;
-    const int64_t difficulty = isAhead && data->IsAMatch() ? std::min<int64_t>(data->staticData.difficulty, std::ssize(difficultyFxs)) : 0;
+    const int64_t difficulty =
+        isAhead && data->IsAMatch() ? std::min<int64_t>(data->staticData.difficulty, std::ssize(difficultyFxs)) : 0;
     for (size_t index = 0; index < difficultyFxs.size(); ++index)
         difficultyFxs[index]->SetActive(std::cmp_equal(index + 1, difficulty));
     rewardFx->SetActive(isAhead && !m_card && data->type == EType::reward);

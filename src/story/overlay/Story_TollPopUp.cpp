@@ -1,6 +1,5 @@
 #include "story/overlay/Story_TollPopUp.h"
 
-#include "screens/shared/currency/CurrencyStepAmountRenderer.h"
 #include "core/Core.h"
 #include "core/Logger.h"
 #include "engine/base/Format.h"
@@ -15,6 +14,7 @@
 #include "playerdata/gains/GameUtility.h"
 #include "playerdata/profile/ProfileManager.h"
 #include "playerdata/story/StoryManager.h"
+#include "screens/shared/currency/CurrencyStepAmountRenderer.h"
 #include "story/map/StepObject.h"
 #include "story/overlay/Story_SimpleItem.h"
 
@@ -30,7 +30,8 @@ struct Cost {
 std::vector<Cost> ParseValues(const StoryStep& a_step)
 {
     if (a_step.staticData.tollCosts.empty())
-        Logger::LogError(Format("Toll cost error in Step \"{0}\" of region \"{1}\" !", a_step.id, a_step.region->staticData.guid));
+        Logger::LogError(
+            Format("Toll cost error in Step \"{0}\" of region \"{1}\" !", a_step.id, a_step.region->staticData.guid));
 
     std::vector<Cost> costs;
     for (const Content& cost : a_step.staticData.tollCosts) {
@@ -84,7 +85,8 @@ void Story_TollPopUp::Display(StoryStep& a_step)
         if (&cost != &costs.front())
             AddItem(*separatorTemplate);
         const Story_SimpleItem& item = AddItem(*simpleItemTemplate);
-        item.image->sprite = currencyStepAmountRenderer->GetSprite(GameUtility::ParseGainType(cost.currency), std::to_string(cost.amount));
+        item.image->sprite = currencyStepAmountRenderer->GetSprite(GameUtility::ParseGainType(cost.currency),
+                                                                   std::to_string(cost.amount));
         item.text->SetText(Format("{0} <sprite name={1}>", cost.amount, cost.currency));
     }
     Open();

@@ -2,15 +2,15 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/NodeTemplate.h"
 #include "engine/ui/Image.h"
-#include "screens/collection/cards/ArtDisplayer.h"
-#include "screens/collection/shop/ShopProductItem_Card.h"
 #include "playerdata/Announce.h"
 #include "playerdata/cards/CardManager.h"
 #include "playerdata/profile/ProfileManager.h"
+#include "screens/collection/cards/ArtDisplayer.h"
 #include "screens/collection/cards/CardInfoPopupPanel.h"
 #include "screens/collection/hands/HandEditTabPanel.h"
 #include "screens/collection/hands/UICardHandEdit.h"
 #include "screens/collection/profile/PlayerEditPopupPanel.h"
+#include "screens/collection/shop/ShopProductItem_Card.h"
 #include "tests/screens/collection/CollectionTest.h"
 
 namespace cb {
@@ -23,8 +23,13 @@ protected:
     {
         CollectionTest::SetUp();
         std::vector<CardData> list;
-        for (const auto& [name, category] : {std::pair{"Deputy", "Gunner"}, {"Longshot", "Gunner"}, {"Bison", "Charger"}, {"Oasis", "Spring"}}) {
-            list.push_back({.name = name, .label = name, .category = category, .incomeCost = 3, .cardVisual = std::string("Art_") + name,
+        for (const auto& [name, category] :
+             {std::pair{"Deputy", "Gunner"}, {"Longshot", "Gunner"}, {"Bison", "Charger"}, {"Oasis", "Spring"}}) {
+            list.push_back({.name = name,
+                            .label = name,
+                            .category = category,
+                            .incomeCost = 3,
+                            .cardVisual = std::string("Art_") + name,
                             .upgradeData = {{4, 8, 50}, {10, 12, 120}, {20, 18, 250}}});
         }
         Cards().SetCards(list);

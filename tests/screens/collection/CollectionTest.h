@@ -22,11 +22,17 @@ protected:
     static ProductRecord Product(std::string a_guid, std::string a_category, std::string a_type, std::string a_data,
                                  ProductRecord::IngamePrice a_price = {})
     {
-        return {.guid = std::move(a_guid), .category = std::move(a_category), .content = {{.data = std::move(a_data), .type = std::move(a_type)}},
-                .ingame_price = a_price, .available = true};
+        return {.guid = std::move(a_guid),
+                .category = std::move(a_category),
+                .content = {{.data = std::move(a_data), .type = std::move(a_type)}},
+                .ingame_price = a_price,
+                .available = true};
     }
 
-    static void Stock(std::vector<ProductRecord> a_products) { core().shopManager->RefreshProducts({std::move(a_products)}); }
+    static void Stock(std::vector<ProductRecord> a_products)
+    {
+        core().shopManager->RefreshProducts({std::move(a_products)});
+    }
     static bool IsShown(std::string_view a_path) { return NodeAt(a_path).IsActiveInTree(); }
 };
 

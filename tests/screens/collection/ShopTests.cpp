@@ -33,7 +33,8 @@ TEST_F(ShopTest, SuggestsTheFirstPackThatCoversTheGapOrElseTheLargest)
 
 TEST_F(ShopTest, ComesBackToTheProductOnceTheSuggestedPurchaseHasEnded)
 {
-    Stock({Product("Lives", "booster", "life", "3", {.mojo = 50, .thune = 300}), Product("Pack", "mojo", "mojo", "100")});
+    Stock(
+        {Product("Lives", "booster", "life", "3", {.mojo = 50, .thune = 300}), Product("Pack", "mojo", "mojo", "100")});
     const auto& popup = Load<ShopDetailPopupPanel>("ShopDetailPopupPanel");
     const auto pressThune = [] { NodeAt("ShopDetailPopupPanel/Buy").Get<Button>()->Click(); };
     ProductPopup::Open(core().shopManager->GetShopProduct("Lives"));
@@ -79,7 +80,8 @@ TEST_F(ShopTest, AReusedTileKeepsNothingOfItsFormerProduct)
 TEST_F(ShopTest, OffersThatCannotBeComparedShowNoDiscount)
 {
     Stock({Product("Five", "booster", "life", "5", {.mojo = 50}), Product("Ten", "booster", "life", "10", {.mojo = 80}),
-           Product("None", "booster", "life", "0", {.mojo = 10}), Product("ForThunes", "booster", "life", "1", {.thune = 90})});
+           Product("None", "booster", "life", "0", {.mojo = 10}),
+           Product("ForThunes", "booster", "life", "1", {.thune = 90})});
     auto& page = Load<InventoryItemDetailPanel>("InventoryItemDetailPanel");
     core().uiManager->DisplayPanel(&page);
     page.SetLifeData();

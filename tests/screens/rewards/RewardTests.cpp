@@ -60,7 +60,8 @@ protected:
 
 TEST_F(RewardTest, QueueMergesPiecesAndPutsChestsFirst)
 {
-    const Gain chest{"chest", ToJson(ChestGain{"Brass", {Pieces("A", 5), Pieces("B", 3), Pieces("A", 2), Pieces("B", 1)}})};
+    const Gain chest{"chest",
+                     ToJson(ChestGain{"Brass", {Pieces("A", 5), Pieces("B", 3), Pieces("A", 2), Pieces("B", 1)}})};
     RevealQueue queue;
     queue.Add({{"thune", "10"}, {"level", "2"}, chest, {"mojo", "1"}}, EGainOrigin::RewardCalendar, "");
 
@@ -98,9 +99,12 @@ TEST_F(RewardTest, BurstsAreKeptOutOfTheBarUntilTheyLand)
     auto& panel = Load<RewardAnimationPanel>("RewardAnimationPanel");
     AnchoredRect* place = &AnchoredRect::Of(panel.GetNode());
     std::vector<std::string> ends;
-    const auto note = [&](std::string a_name) { return Callback<>(*this, [&ends, a_name] { ends.push_back(a_name); }); };
+    const auto note = [&](std::string a_name) {
+        return Callback<>(*this, [&ends, a_name] { ends.push_back(a_name); });
+    };
     const auto burst = [&](int a_count) {
-        RewardAnimationPanel::SetBurst(EGainType::Thune, EGainOrigin::Story, place, place, a_count, 10, note(std::to_string(a_count)));
+        RewardAnimationPanel::SetBurst(EGainType::Thune, EGainOrigin::Story, place, place, a_count, 10,
+                                       note(std::to_string(a_count)));
     };
     panel.allBurstsFinishedCallback = note("all");
     storage().AddRewardToNotify(EGainType::Thune, EGainOrigin::Story, 326);
@@ -127,7 +131,8 @@ TEST_F(RewardTest, BurstsAreKeptOutOfTheBarUntilTheyLand)
 TEST_F(RewardTest, PicturesFollowTheAmount)
 {
     const auto steps = LoadDataAsset<CurrencyStepAmountRenderer>("CurrencySteps");
-    for (const auto& [amount, name] : {std::pair{"149", "Pile_Thune_1"}, {"150", "Pile_Thune_2"}, {"99999", "Pile_Thune_4"}})
+    for (const auto& [amount, name] :
+         {std::pair{"149", "Pile_Thune_1"}, {"150", "Pile_Thune_2"}, {"99999", "Pile_Thune_4"}})
         EXPECT_EQ(steps->GetSprite(EGainType::Thune, amount)->Name(), name);
     EXPECT_FALSE(steps->GetSprite(EGainType::Thune, "abc"));
     EXPECT_FALSE(steps->GetSprite(EGainType::Card, "1"));
@@ -142,8 +147,10 @@ TEST_F(RewardTest, DivisionCountEndsOnTheRightDivision)
         int points, change;
         bool skips;
         std::string count, icon;
-    } cases[] = {{90, 3000, false, "3090", "Division_3"}, {110, -300, false, "0", "Division_1"},
-                 {90, 20, true, "110", "Division_3"}, {8999, 7, false, "9006", "Division_4"}};
+    } cases[] = {{90, 3000, false, "3090", "Division_3"},
+                 {110, -300, false, "0", "Division_1"},
+                 {90, 20, true, "110", "Division_3"},
+                 {8999, 7, false, "9006", "Division_4"}};
     for (const auto& [points, change, skips, count, icon] : cases) {
         SCOPED_TRACE(change);
         Self().SetLeagueData({{"L", points}});
@@ -185,7 +192,8 @@ TEST_F(RewardTest, SlotsShowTotalHoursSurviveZeroesAndReceiveStars)
     home.SetActive(true);
     auto& row = Require(home.GetInChildren<SlottableChestGroup>());
     RetrieveSlottableChests_ResponseJson slots{
-        {{"Iron", "unlocking", 90000}, {"Iron", "unlockable", 91800}, {"Odd", "", 0, 0, 0}, {"Iron", "", 0, 1, 10}, {}}, 0};
+        {{"Iron", "unlocking", 90000}, {"Iron", "unlockable", 91800}, {"Odd", "", 0, 0, 0}, {"Iron", "", 0, 1, 10}, {}},
+        0};
     row.SetChests(slots);
     EXPECT_EQ(TextAt("Slot_0/Timer"), "25:00:00");
     EXPECT_EQ(TextAt("Slot_1/Duration"), "25h30min");

@@ -30,7 +30,8 @@ protected:
     ScriptedClient& Join(const std::string& a_guid, ETokenKind a_kind = ETokenKind::Player)
     {
         const MatchId match = host.FindMatchOf(a_guid).value();
-        const auto token = a_kind == ETokenKind::Player ? host.IssueToken(match, a_guid) : host.IssueSpectatorToken(match, a_guid);
+        const auto token =
+            a_kind == ETokenKind::Player ? host.IssueToken(match, a_guid) : host.IssueSpectatorToken(match, a_guid);
         return clients.emplace_back(token.value(), a_kind);
     }
 
@@ -116,7 +117,8 @@ TEST_F(Hosting, TwoPeopleAndASpectatorSeeOneMatchThroughACutLink)
     EXPECT_EQ(results.find("right")->second.outcome, EOutcome::Defeat);
     EXPECT_EQ(left.Received<stc_PlayerSummary>().at(0).thune, winner.score);
     EXPECT_EQ(right.Received<stc_PlayerSummary>().at(0).endAnimMessage, "KEY_BATTLE_DEFEAT");
-    EXPECT_EQ(EncodePacket(left.Received<stc_MatchSummary>().at(0)), EncodePacket(right.Received<stc_MatchSummary>().at(0)));
+    EXPECT_EQ(EncodePacket(left.Received<stc_MatchSummary>().at(0)),
+              EncodePacket(right.Received<stc_MatchSummary>().at(0)));
     EXPECT_EQ(closed.size(), 1u);
     EXPECT_FALSE(host.IssueToken(closed.at(0), "left"));
 }

@@ -63,7 +63,8 @@ void CardInfoPopupPanel::Describe(Type<CardInfoPopupPanel>& a_type)
     a_type.Action("DisplayShopDetail", &CardInfoPopupPanel::DisplayShopDetail);
 }
 
-void CardInfoPopupPanel::Open(std::shared_ptr<Card> a_card, uint8_t a_level, bool a_displayUpgradeButton, std::shared_ptr<ShopProduct> a_shopProduct)
+void CardInfoPopupPanel::Open(std::shared_ptr<Card> a_card, uint8_t a_level, bool a_displayUpgradeButton,
+                              std::shared_ptr<ShopProduct> a_shopProduct)
 {
     if (auto* popup = dynamic_cast<CardInfoView*>(Core::Instance().uiManager->DisplayPanel("CardInfoPopupPanel")))
         popup->SetCardToDisplay(std::move(a_card), a_level, a_displayUpgradeButton, std::move(a_shopProduct));

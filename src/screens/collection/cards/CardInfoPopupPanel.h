@@ -25,7 +25,8 @@ public:
 
     static void Describe(Type<CardInfoPopupPanel>& a_type);
     // Shows the pop-up on a card, if it is loaded.
-    static void Open(std::shared_ptr<Card> a_card, uint8_t a_level, bool a_displayUpgradeButton, std::shared_ptr<ShopProduct> a_shopProduct);
+    static void Open(std::shared_ptr<Card> a_card, uint8_t a_level, bool a_displayUpgradeButton,
+                     std::shared_ptr<ShopProduct> a_shopProduct);
 
     void OnDisplay() override;
     void OnHide() override;

@@ -3,7 +3,6 @@
 
 #include "core/panels/UIPanel.h"
 #include "playerdata/api/RequestSender.h"
-#include "playerdata/api/RequestSender.h"
 #include "playerdata/records/RewardRecords.h"
 
 namespace cb {

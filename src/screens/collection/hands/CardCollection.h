@@ -47,7 +47,8 @@ public:
     Ref<LocalizedText> ownedTitle;
     Ref<Node> notOwnedTitle;
     Ref<UICardHandEdit> cardTemplate;
-    std::map<std::string, Ref<CardFilterToggle>> filters; // By archetype. The cards of one that has none are never listed.
+    std::map<std::string, Ref<CardFilterToggle>>
+        filters; // By archetype. The cards of one that has none are never listed.
     Ref<Image> filterBtnIcon;
     Ref<LocalizedText> filterBtnText;
     // Both by EFilterMode.

@@ -42,7 +42,8 @@ bool CanLeaveHand()
 
 void DisplayCardInfo(const std::shared_ptr<Card>& a_card)
 {
-    CardInfoPopupPanel::Open(a_card, Core::Instance().cardManager->GetCardLevel(a_card->name), true, a_card->shopProduct);
+    CardInfoPopupPanel::Open(a_card, Core::Instance().cardManager->GetCardLevel(a_card->name), true,
+                             a_card->shopProduct);
 }
 
 UICardHandEdit* TileOf(const EventArgs& a_args)
@@ -96,9 +97,11 @@ void HandEditTabPanel::RegisterEvents()
     events.RegisterEvent("Self_ResourcesUpdated", *this, &HandEditTabPanel::Refresh);
     events.RegisterEvent("CloseCardInfo", *this, &HandEditTabPanel::UnselectCardInList);
     events.RegisterEvent("CardClicked", *this, [this](const EventArgs& a_args) { ClickedCard(TileOf(a_args)); });
-    events.RegisterEvent("OnCardDragStateChange", *this, [this](const EventArgs& a_args) { OnCardDragStateChange(TileOf(a_args)); });
+    events.RegisterEvent("OnCardDragStateChange", *this,
+                         [this](const EventArgs& a_args) { OnCardDragStateChange(TileOf(a_args)); });
     events.RegisterEvent("OnSelectedModeHandChange", *this, &HandEditTabPanel::ChangeMode);
-    events.RegisterEvent("OnSelectedHandChange", *this, [this](const EventArgs& a_args) { SetActiveHand(a_args.intArg); });
+    events.RegisterEvent("OnSelectedHandChange", *this,
+                         [this](const EventArgs& a_args) { SetActiveHand(a_args.intArg); });
     events.RegisterEvent("OnCardSelection", *this, [this](const EventArgs& a_args) {
         if (m_selectedCard)
             DisplayCardInfo(Core::Instance().cardManager->GetCardByName(a_args.strArg));
@@ -206,7 +209,8 @@ void HandEditTabPanel::DisplayReplaceCardPopOver(int a_slotId)
 int HandEditTabPanel::IsCardCategoryInHand(const Card& a_card)
 {
     const std::vector<Hand::Slot>& slots = Hands().GetActiveHand().Slots();
-    const auto found = std::ranges::find_if(slots, [&](const Hand::Slot& a_slot) { return a_slot.card && a_slot.card->category == a_card.category; });
+    const auto found = std::ranges::find_if(
+        slots, [&](const Hand::Slot& a_slot) { return a_slot.card && a_slot.card->category == a_card.category; });
     return found == slots.end() ? -1 : static_cast<int>(found - slots.begin());
 }
 

@@ -40,7 +40,8 @@ void HandRequests::SaveActiveHandIndex(const ModeHands& a_hands)
 
 void HandRequests::Send(EApiRequest a_kind, const ModeHands& a_hands, ApiFields a_fields)
 {
-    m_lastSave = StartTask(Api(), SendInTurn(m_lastSave, a_kind, {std::to_string(a_hands.activeHandIndex)}, std::move(a_fields)));
+    m_lastSave = StartTask(
+        Api(), SendInTurn(m_lastSave, a_kind, {std::to_string(a_hands.activeHandIndex)}, std::move(a_fields)));
 }
 
 } // namespace cb

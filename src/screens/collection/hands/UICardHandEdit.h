@@ -37,7 +37,8 @@ public:
     int slotId = -1; // -1 in the collection.
     bool isInHand = false;
     Ref<AnchoredRect> cardObject;
-    Ref<Node> draggedCardContainer; // Over the screen. It lets pointers through, so that a drop reaches the tile beneath.
+    Ref<Node>
+        draggedCardContainer; // Over the screen. It lets pointers through, so that a drop reaches the tile beneath.
     Ref<ScrollView> scrollview;
     Ref<Node> newItemObj;
     Ref<PieceGauge> pieceGauge;

@@ -1,6 +1,5 @@
 #include "screens/collection/inventory/InventoryItemDetailPanel.h"
 
-#include "screens/shared/rewards/Copies.h"
 #include "core/Core.h"
 #include "core/EventManager.h"
 #include "core/panels/UIManager.h"
@@ -10,6 +9,7 @@
 #include "playerdata/shop/ShopManager.h"
 #include "screens/collection/inventory/InventoryGoods.h"
 #include "screens/collection/inventory/InventoryItemDetailPanel_Item.h"
+#include "screens/shared/rewards/Copies.h"
 
 namespace cb {
 
@@ -66,7 +66,8 @@ void InventoryItemDetailPanel::RefreshItems()
     for (size_t index = 0; index < offers.size(); ++index) {
         const auto& offer = offers[index];
         const double price = UnitPrice(*offer);
-        m_items[index]->SetData(goods->icon->sprite, offer->apiProduct.content.front().data, price > 0 ? price / dearest : 1, offer);
+        m_items[index]->SetData(goods->icon->sprite, offer->apiProduct.content.front().data,
+                                price > 0 ? price / dearest : 1, offer);
     }
 }
 

@@ -1,9 +1,9 @@
 // The page of one booster, or of the lives: what the player holds, and the shop's offers of more.
 #pragma once
 
-#include "screens/shared/currency/CurrencyTab.h"
 #include "core/panels/UIPanel.h"
 #include "playerdata/inventory/InventoryManager.h"
+#include "screens/shared/currency/CurrencyTab.h"
 
 namespace cb {
 

@@ -21,7 +21,8 @@ void InventoryItemDetailPanel_Item::Describe(Type<InventoryItemDetailPanel_Item>
     a_type.Action("PlayFxSound", &InventoryItemDetailPanel_Item::PlayFxSound);
 }
 
-void InventoryItemDetailPanel_Item::SetData(std::shared_ptr<const Sprite> a_sprite, const std::string& a_count, double a_priceRatio, std::shared_ptr<ShopProduct> a_shopProduct)
+void InventoryItemDetailPanel_Item::SetData(std::shared_ptr<const Sprite> a_sprite, const std::string& a_count,
+                                            double a_priceRatio, std::shared_ptr<ShopProduct> a_shopProduct)
 {
     icon->sprite = shadowIcon->sprite = std::move(a_sprite);
     promoObj->SetActive(a_priceRatio < 1);

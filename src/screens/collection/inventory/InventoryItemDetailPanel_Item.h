@@ -19,7 +19,8 @@ public:
     static void Describe(Type<InventoryItemDetailPanel_Item>& a_type);
 
     // a_priceRatio compares the price of one unit with that of the dearest offer.
-    void SetData(std::shared_ptr<const Sprite> a_sprite, const std::string& a_count, double a_priceRatio, std::shared_ptr<ShopProduct> a_shopProduct);
+    void SetData(std::shared_ptr<const Sprite> a_sprite, const std::string& a_count, double a_priceRatio,
+                 std::shared_ptr<ShopProduct> a_shopProduct);
     void PlayFxSound(std::string_view a_name);
 
     Ref<Image> icon;

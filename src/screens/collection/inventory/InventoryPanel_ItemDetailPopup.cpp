@@ -38,7 +38,8 @@ void InventoryPanel_ItemDetailPopup::OnClick()
     // The page takes the inventory's place at once.
     inventoryPanel->useAnimUI = false;
     inventoryPanel->Close();
-    if (auto* page = dynamic_cast<InventoryItemDetailPanel*>(Core::Instance().uiManager->DisplayPanel("InventoryItemDetailPanel"))) {
+    if (auto* page = dynamic_cast<InventoryItemDetailPanel*>(
+            Core::Instance().uiManager->DisplayPanel("InventoryItemDetailPanel"))) {
         page->SetData(goods->Data());
         page->SetPanelToDisplayOnReturn(inventoryPanel->UIPanelName());
     }

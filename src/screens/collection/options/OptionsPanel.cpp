@@ -225,7 +225,8 @@ void OptionsPanel::OnFacebookLogin()
 {
     Announce::EndOfWait();
     RefreshFacebookUI();
-    Announce::Text(Core::Instance().facebookManager->IsLoggedIn() ? "Facebook: Login success !" : "Facebook: Login error !");
+    Announce::Text(Core::Instance().facebookManager->IsLoggedIn() ? "Facebook: Login success !"
+                                                                  : "Facebook: Login error !");
 }
 
 } // namespace cb

@@ -109,7 +109,8 @@ void AvatarShelf::DisplayNewItems()
     const Core& core = Core::Instance();
     std::vector<std::string> names = UnseenNames();
     for (const std::string& guid : core.tempStorage->newShopProductsUnlocked) {
-        if (const auto product = core.shopManager->GetShopProduct(guid); product && !product->apiProduct.content.empty())
+        if (const auto product = core.shopManager->GetShopProduct(guid);
+            product && !product->apiProduct.content.empty())
             names.push_back(product->apiProduct.content.front().data);
     }
     for (const auto& [name, item] : m_items)

@@ -23,7 +23,7 @@ public:
     void DisplayShopDetailPopupPanel();
 
     std::vector<Ref<BuyButton>> buyButtons;
-    float buttonSpacing = 45; // From the middle to each of two buttons.
+    float buttonSpacing = 45;  // From the middle to each of two buttons.
     float loneButtonWidth = 0; // For a product of one price; 0 keeps the width that two have.
 
 private:

@@ -1,6 +1,5 @@
 #include "screens/collection/shop/ShopDetailPopupPanel.h"
 
-#include "screens/shared/rewards/Copies.h"
 #include "core/Core.h"
 #include "core/localization/LocalizedText.h"
 #include "core/widgets/SmartGridLayout.h"
@@ -13,6 +12,7 @@
 #include "screens/collection/shop/BuyButtonGroup.h"
 #include "screens/collection/shop/ShopDetail_SimpleItem.h"
 #include "screens/shared/TutorialView.h"
+#include "screens/shared/rewards/Copies.h"
 
 #include <map>
 

@@ -1,7 +1,5 @@
 #include "screens/collection/shop/ShopDetail_SimpleItem.h"
 
-#include "screens/shared/rewards/RewardPicture.h"
-#include "screens/shared/rewards/RewardWords.h"
 #include "core/Core.h"
 #include "core/localization/LocalizedText.h"
 #include "core/widgets/AvatarAssets.h"
@@ -13,6 +11,8 @@
 #include "playerdata/gains/GameUtility.h"
 #include "playerdata/inventory/InventoryManager.h"
 #include "playerdata/profile/ProfileManager.h"
+#include "screens/shared/rewards/RewardPicture.h"
+#include "screens/shared/rewards/RewardWords.h"
 
 namespace cb {
 
@@ -30,7 +30,8 @@ bool IsLacking(const RewardContent& a_content)
 
 std::shared_ptr<InventoryManager::Item> BoosterOf(const RewardContent& a_content)
 {
-    return a_content.type.starts_with("booster_") ? Core::Instance().inventoryManager->GetItem(RewardSubject(a_content)) : nullptr;
+    return a_content.type.starts_with("booster_") ? Core::Instance().inventoryManager->GetItem(RewardSubject(a_content))
+                                                  : nullptr;
 }
 
 std::string CaptionOf(const RewardContent& a_content)

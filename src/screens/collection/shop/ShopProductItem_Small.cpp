@@ -1,7 +1,5 @@
 #include "screens/collection/shop/ShopProductItem_Small.h"
 
-#include "screens/shared/chests/ChestObject.h"
-#include "screens/shared/chests/RewardAnimData.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Type.h"
 #include "engine/ui/Image.h"
@@ -9,6 +7,8 @@
 #include "playerdata/shop/ShopProduct.h"
 #include "screens/shared/avatar/AvatarFrameItem.h"
 #include "screens/shared/avatar/AvatarPortraitItem.h"
+#include "screens/shared/chests/ChestObject.h"
+#include "screens/shared/chests/RewardAnimData.h"
 
 namespace cb {
 

@@ -56,7 +56,8 @@ void ShopTabPanel::RefreshProducts()
         list->Clear();
     for (const auto& product : Core::Instance().shopManager->GetAllShopProducts()) {
         const ProductRecord& record = product->apiProduct;
-        const auto* list = FindBy(shopProductListArray, record.category, [](const auto& a_list) { return a_list->label; });
+        const auto* list =
+            FindBy(shopProductListArray, record.category, [](const auto& a_list) { return a_list->label; });
         if (list && record.available && !record.content.empty())
             (*list)->Addproduct(product);
     }

@@ -48,8 +48,13 @@ void ClanInfoSubTab::QuitClanButtonClicked()
         if (a_response == PopUpPanel::EResponse::Valid)
             Api().RequestAPI(EApiRequest::DeleteClanMember, {kMe});
     };
-    Announce::Popup({"KEY_GENERIC_CONFIRMATION", "KEY_CLAN_NEW_LEADER_CONFIRMATION", 700, 400, "KEY_GENERIC_YES",
-                     "KEY_GENERIC_NO", {*this, quit}});
+    Announce::Popup({"KEY_GENERIC_CONFIRMATION",
+                     "KEY_CLAN_NEW_LEADER_CONFIRMATION",
+                     700,
+                     400,
+                     "KEY_GENERIC_YES",
+                     "KEY_GENERIC_NO",
+                     {*this, quit}});
 }
 
 } // namespace cb

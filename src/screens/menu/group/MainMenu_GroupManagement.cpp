@@ -39,7 +39,8 @@ void ShowCrown(ClipPlayer& a_crown, bool a_isShown)
 void ShowSeat(MainMenu_GroupPlayerSlot& a_slot, const GroupManager::Slot& a_seat)
 {
     const Core& core = Core::Instance();
-    const std::shared_ptr<Profile> profile = a_seat.playerGuid.empty() ? nullptr : FindOrRequestProfile(a_seat.playerGuid);
+    const std::shared_ptr<Profile> profile =
+        a_seat.playerGuid.empty() ? nullptr : FindOrRequestProfile(a_seat.playerGuid);
     a_slot.SetProfile(profile);
     a_slot.SetState(profile ? a_seat.state : GroupManager::Slot::EState::Empty);
     ShowCrown(*a_slot.leaderIconAnim, profile && a_seat.playerGuid == core.groupManager->groupOwnerGuid);

@@ -1,15 +1,15 @@
 #include "screens/menu/group/MainMenu_SpectatorMode.h"
 
-#include "screens/menu/battle/MainMenu_MatchItem.h"
-#include "playerdata/TempStorage.h"
 #include "core/Core.h"
 #include "core/EventManager.h"
 #include "engine/scene/Type.h"
 #include "engine/ui/ScrollView.h"
 #include "online/ApiManager.h"
+#include "playerdata/TempStorage.h"
 #include "playerdata/group/GroupManager.h"
 #include "playerdata/profile/ProfileManager.h"
 #include "playerdata/records/MatchRecords.h"
+#include "screens/menu/battle/MainMenu_MatchItem.h"
 
 namespace cb {
 

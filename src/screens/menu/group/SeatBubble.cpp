@@ -45,7 +45,9 @@ void SeatBubble::ScaleTo(float a_scale)
 {
     KillTweens(*this);
     Node& node = GetNode();
-    TweenValue(*this, node.Scale().x, a_scale, kWidthSeconds, [&node](float a_x) { node.SetScale({a_x, node.Scale().y}); });
+    TweenValue(*this, node.Scale().x, a_scale, kWidthSeconds, [&node](float a_x) {
+        node.SetScale({a_x, node.Scale().y});
+    });
     TweenValue(*this, node.Scale().y, a_scale, kHeightSeconds, [&node](float a_y) {
         node.SetScale({node.Scale().x, a_y});
     }).OnComplete(*this, &SeatBubble::OnPopoverAnimEnd);

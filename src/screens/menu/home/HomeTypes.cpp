@@ -2,7 +2,6 @@
 
 #include "engine/scene/Type.h"
 #include "screens/menu/home/HandEditTabState.h"
-#include "screens/menu/home/ShopTabState.h"
 #include "screens/menu/home/InfoCarrousel.h"
 #include "screens/menu/home/MainMenuTabPanel.h"
 #include "screens/menu/home/MainMenuTabState.h"
@@ -10,6 +9,7 @@
 #include "screens/menu/home/MainMenu_Settings.h"
 #include "screens/menu/home/NavBarButton.h"
 #include "screens/menu/home/NavBarPanel.h"
+#include "screens/menu/home/ShopTabState.h"
 
 namespace cb {
 

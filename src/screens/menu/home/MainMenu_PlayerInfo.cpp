@@ -1,12 +1,11 @@
-#include "screens/menu/player/ProfileEditor.h"
 #include "screens/menu/home/MainMenu_PlayerInfo.h"
+#include "screens/menu/player/ProfileEditor.h"
 
-#include "engine/animation/ClipPlayer.h"
-#include "screens/shared/clan/ClanBlazonDisplayer.h"
 #include "core/Core.h"
 #include "core/EventManager.h"
 #include "core/panels/UIManager.h"
 #include "core/widgets/ProfileAvatar.h"
+#include "engine/animation/ClipPlayer.h"
 #include "engine/base/Format.h"
 #include "engine/scene/Type.h"
 #include "engine/ui/Image.h"
@@ -18,6 +17,7 @@
 #include "playerdata/profile/ProfileManager.h"
 #include "playerdata/shop/ShopManager.h"
 #include "screens/menu/home/NavBarPanel.h"
+#include "screens/shared/clan/ClanBlazonDisplayer.h"
 #include "screens/shared/currency/RewardAnimationPanel.h"
 
 namespace cb {
@@ -134,7 +134,8 @@ void MainMenu_PlayerInfo::Self_LeagueTotalPoints()
 
 void MainMenu_PlayerInfo::UpdateExperienceVisual()
 {
-    const int64_t unseen = Core::Instance().tempStorage->xpToNotify + int64_t{RewardAnimationPanel::GetLeftToAnimateCount(EGainType::Experience)};
+    const int64_t unseen = Core::Instance().tempStorage->xpToNotify +
+                           int64_t{RewardAnimationPanel::GetLeftToAnimateCount(EGainType::Experience)};
     const uint32_t shown = SaturatingAdd(Self().experience, -unseen);
     const uint32_t level = GameUtility::GetLevel(shown);
     const int64_t levelStart = GameUtility::GetPreviousXpStep(level);

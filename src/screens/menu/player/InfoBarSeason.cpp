@@ -1,11 +1,11 @@
 #include "screens/menu/player/InfoBarSeason.h"
 
-#include "screens/shared/notices/LeagueDivisionData.h"
 #include "engine/scene/Type.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "playerdata/profile/Profile.h"
 #include "screens/shared/clan/ClanTexts.h"
+#include "screens/shared/notices/LeagueDivisionData.h"
 
 namespace cb {
 

@@ -1,7 +1,5 @@
 #include "screens/menu/player/PlayerInfoPopupPanel.h"
 
-#include "screens/shared/notices/LeagueDivisionData.h"
-#include "screens/menu/player/ProfileEditor.h"
 #include "core/Core.h"
 #include "core/EventManager.h"
 #include "core/panels/UIManager.h"
@@ -14,8 +12,10 @@
 #include "playerdata/profile/ProfileManager.h"
 #include "screens/menu/clan/ClanInfoPopupPanel.h"
 #include "screens/menu/player/InfoBarSeason.h"
+#include "screens/menu/player/ProfileEditor.h"
 #include "screens/shared/clan/ClanMembershipView.h"
 #include "screens/shared/clan/ClanTexts.h"
+#include "screens/shared/notices/LeagueDivisionData.h"
 
 namespace cb {
 namespace {

@@ -1,9 +1,9 @@
 #include "screens/menu/player/PlayerRow.h"
 
+#include "core/Core.h"
 #include "core/widgets/ProfileAvatar.h"
 #include "engine/scene/Type.h"
 #include "engine/ui/Text.h"
-#include "core/Core.h"
 #include "playerdata/profile/ProfileManager.h"
 #include "screens/menu/player/OnlineStatusView.h"
 #include "screens/menu/player/PlayerInfoPopupPanel.h"

@@ -11,7 +11,8 @@ void OpenProfileEditor(const std::shared_ptr<Profile>& a_profile)
 {
     if (!a_profile)
         return;
-    if (auto* popup = dynamic_cast<PlayerEditPopupPanel*>(Core::Instance().uiManager->DisplayPanel("PlayerEditPopupPanel")))
+    if (auto* popup =
+            dynamic_cast<PlayerEditPopupPanel*>(Core::Instance().uiManager->DisplayPanel("PlayerEditPopupPanel")))
         popup->SetInfo(a_profile);
 }
 
