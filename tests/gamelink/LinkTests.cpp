@@ -1,5 +1,7 @@
 #include "tests/gamelink/LinkFixture.h"
 
+#include "engine/base/Log.h"
+
 #include <sodium.h>
 
 #include <numeric>
@@ -176,6 +178,33 @@ TEST_F(Link, ATokenForTheIPv6LoopbackConnects)
     RequestConnection(token.serverAdress, token.serverPort);
     ASSERT_TRUE(RunUntil(EConnectionStatus::Connected));
     EXPECT_TRUE(Authenticate());
+}
+
+// ENet refuses a host of more peers than its headers can name, which stands here for any host that cannot be made.
+TEST(LinkWithoutAHost, SkipsEveryCallAndSaysSo)
+{
+    std::vector<std::string> complaints;
+    const LogSink sink([&](const LogEntry& a_entry) {
+        if (a_entry.level != ELogLevel::Info)
+            complaints.emplace_back(a_entry.message);
+    });
+    ServerManager servers;
+    servers.hostSettings.peerCount = 100'000;
+    servers.Enter();
+    servers.ApplicationPause(true);
+    servers.ApplicationPause(false);
+    ASSERT_EQ(complaints.size(), 1u);
+
+    EXPECT_TRUE(servers.RequestConnection(EServerType::Game, "127.0.0.1", 1, 3, 0, 5, {}));
+    EXPECT_EQ(complaints.size(), 2u);
+    EXPECT_EQ(servers.GetServerObjectStatus(EServerType::Game), EConnectionStatus::Connecting);
+    servers.PushSendPacketData(EServerType::Game, EncodePacket(cts_Ready{}), 0, EEnetPacketFlag::Reliable);
+    servers.Manage();
+
+    // Nothing would ever carry the request out, so the record goes at once.
+    servers.RequestDisconnection(EServerType::Game);
+    EXPECT_EQ(servers.GetServerObjectCount(), 0u);
+    servers.Exit();
 }
 
 } // namespace

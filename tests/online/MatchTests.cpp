@@ -91,6 +91,9 @@ TEST_F(Matches, ResultsLeaderboardsAndInstancesReachTheirScreens)
          {{"leaderboardType", "score"}, {"first", "0"}, {"count", "100"}});
     EXPECT_EQ(screens.leaderboard.at(0).position, 0);
     EXPECT_THAT(screens.leaderboard, testing::Contains(testing::Field(&LeaderboardRow::guid, Self().Guid())));
+    // The residents of the server have played before anyone comes.
+    EXPECT_THAT(screens.leaderboard, testing::Contains(testing::Field(&LeaderboardRow::nickname, "Calamity")));
+    EXPECT_GE(screens.leaderboard.size(), 10u);
     for (const EApiRequest board : {RetrieveMatchAroundPlayerLeaderboard, RetrieveMatchClanLeaderboard}) {
         screens = {};
         Send(board, {"Duel_Flats"}, {{"leaderboardType", "score"}, {"radius", "20"}, {"clanGuid", Self().clanGuid}});
