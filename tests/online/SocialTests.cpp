@@ -205,6 +205,25 @@ TEST_F(Social, TheSocketAnswersPingsAndOutlivesNonsense)
     EXPECT_EQ(league->currentDivision, 3);
 }
 
+TEST_F(Social, WhatAnAnswerLeavesOutIsSkippedAndTheRestApplied)
+{
+    LogInAs(R"({"clan": "Rustlers"})");
+    ASSERT_TRUE(Self().HasClan());
+    Fault(RetrievePlayerInfo, 200, R"({"nickname": "Nell", "currentExp": 0})");
+    Send(RetrievePlayerInfo, {"@me"});
+    EXPECT_FALSE(Self().HasClan());
+    EXPECT_EQ(Self().Name(), "Nell");
+
+    const auto league = Self().leaguesData.at(0);
+    Fault(RetrievePlayerLeagues, 200,
+          fmt::format(R"({{"leagues": [{{"guid": "Gone", "points": 9}}, {{"guid": "{}", "points": 200}}]}})",
+                      league->guid));
+    Send(RetrievePlayerLeagues, {"@me"});
+    EXPECT_EQ(league->points, 200);
+    EXPECT_EQ(league->currentDivision, 3);
+    EXPECT_EQ(Self().GetLeagueData("Gone")->points, 9);
+}
+
 } // namespace
 
 } // namespace cb
