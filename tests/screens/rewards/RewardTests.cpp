@@ -1,5 +1,7 @@
 #include "app/Managers.h"
 #include "core/panels/UIManager.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/Tween.h"
 #include "engine/base/Format.h"
 #include "engine/base/Json.h"
 #include "engine/render/Sprite.h"
@@ -126,6 +128,13 @@ TEST_F(RewardTest, BurstsAreKeptOutOfTheBarUntilTheyLand)
     storage().AddRewardToNotify(EGainType::Thune, EGainOrigin::Story, 5000);
     Pass(3.1);
     EXPECT_EQ(TextAt("CurrencyBar/Thune/Value"), "0");
+
+    // The header holds back more experience than there is.
+    Show("MainMenuTabPanel");
+    storage().xpToNotify = 5000;
+    Self().UpdatePlayerExperience(10);
+    Step();
+    EXPECT_EQ(TextAt("Header/Experience/Value").substr(0, 4), "0 / ");
 }
 
 TEST_F(RewardTest, PicturesFollowTheAmount)
@@ -143,6 +152,10 @@ TEST_F(RewardTest, DivisionCountEndsOnTheRightDivision)
     GameUtility::AddLeague(FromJson<JsonLeagues::League>(
         R"({"guid": "L", "levels": [{"threshold": 0}, {"threshold": 100}, {"threshold": 101}, {"threshold": 9000}]})"));
     auto& panel = Load<DivisionPanel>("DivisionPanel");
+    // A tween of somebody else's, which outlives every notice.
+    Node& other = Show("NavBarPanel").GetNode();
+    TweenScale(other, 2, 60);
+    const float otherScale = other.Scale().x;
     const struct {
         int points, change;
         bool skips;
@@ -157,6 +170,8 @@ TEST_F(RewardTest, DivisionCountEndsOnTheRightDivision)
         core().uiManager->DisplayPanel(&panel);
         panel.SetData(change, "L");
         Pass(skips ? 0.5 : 3);
+        // The look is this notice's: a loss after a gain, a gain after a loss.
+        EXPECT_EQ(panel.panelAnimator->Parameter("state").AsInteger(), change < 0 ? 2 : 1);
         if (skips)
             panel.TapOnContinued();
         EXPECT_EQ(TextAt("DivisionPanel/Progress/Value"), count);
@@ -166,6 +181,8 @@ TEST_F(RewardTest, DivisionCountEndsOnTheRightDivision)
         Pass(0.5);
         EXPECT_FALSE(panel.isDisplay);
     }
+    Pass(1);
+    EXPECT_GT(other.Scale().x, otherScale) << "closing stopped a tween that was not its own";
 }
 
 TEST_F(RewardTest, ChestContentsAddUpByRarity)
