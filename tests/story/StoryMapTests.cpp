@@ -91,6 +91,16 @@ TEST_F(StoryMapTest, DifficultiesBeyondThePicturesAreClamped)
     }
 }
 
+TEST_F(StoryMapTest, TheCameraStartsOnTheCurrentStepOfAnyLoadedRegion)
+{
+    for (const int current : {0, 1, 2}) {
+        SCOPED_TRACE(current);
+        Open(3, current);
+        const Node& step = NodeAt("Region" + std::to_string(current) + "_0");
+        EXPECT_NEAR(NodeAt("MapCamera").WorldPosition().x, step.WorldPosition().x, 0.5f);
+    }
+}
+
 TEST_F(StoryMapTest, ScrollingLoadsRegionsWithoutMovingThoseInSight)
 {
     Open(4, 3);
