@@ -8,11 +8,14 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/AnchoredRect.h"
 #include "engine/ui/Image.h"
+#include "match/hud/cardview/CardDisplayer.h"
 #include "playerdata/TempStorage.h"
 #include "playerdata/cards/CardManager.h"
+#include "playerdata/chests/ChestManager.h"
 #include "playerdata/gains/GameUtility.h"
 #include "playerdata/profile/ProfileManager.h"
 #include "screens/collection/chests/ChestContents.h"
+#include "screens/collection/chests/RewardDetailPanel.h"
 #include "screens/collection/chests/SlottableChestGroup.h"
 #include "screens/shared/currency/CurrencyStepAmountRenderer.h"
 #include "screens/shared/currency/RewardAnimationPanel.h"
@@ -200,6 +203,28 @@ TEST_F(RewardTest, ChestContentsAddUpByRarity)
     EXPECT_EQ(contents.piecesByRarity.size(), 1u);
     EXPECT_EQ(contents.piecesByRarity[ERarity::Epic].ToText(), "x14");
     EXPECT_THAT(contents.cardPool, ElementsAre("Ace"));
+}
+
+TEST_F(RewardTest, EachChestShowsItsOwnCardPool)
+{
+    CardData ace, bo;
+    ace.name = "Ace";
+    bo.name = "Bo";
+    core().cardManager->SetCards({ace, bo});
+    core().chestManager->SetData(FromJson<RetrieveGameDataChests_ResponseJson>(R"({"chests": [
+        {"name": "A", "rewardsByLevel": [{"level": 0, "rewards": [{"type": "cardpiece", "data": "3", "cardPool": ["Ace"]}]}]},
+        {"name": "B", "rewardsByLevel": [{"level": 0, "rewards": [{"type": "cardpiece", "data": "3", "cardPool": ["Bo"]}]}]}]})"));
+    auto& panel = Load<RewardDetailPanel>("RewardDetailPanel");
+    core().uiManager->DisplayPanel(&panel);
+    const auto pool = [&](const std::string& a_chest) {
+        panel.SetDataUnlockChest(a_chest, 0);
+        panel.ClickInfo();
+        Step();
+        return std::ranges::count_if(panel.poolPopUp->GetNode().GetAllInChildren<CardDisplayer>(),
+                                     [](const CardDisplayer* a_card) { return a_card->GetNode().IsActiveInTree(); });
+    };
+    EXPECT_EQ(pool("A"), 1);
+    EXPECT_EQ(pool("B"), 1) << "the first chest's card is still shown";
 }
 
 TEST_F(RewardTest, SlotsShowTotalHoursSurviveZeroesAndReceiveStars)
