@@ -19,7 +19,8 @@ namespace {
 class StoryMapTest : public GameTest {
 protected:
     // Each region has one toll, numbered from 1. The content has templates for the first three.
-    void Open(int a_regionCount, int a_currentRegion)
+    // With a difficulty, each region also has a match of that difficulty.
+    void Open(int a_regionCount, int a_currentRegion, std::optional<int> a_difficulty = {})
     {
         loadsEnded = 0;
         StartOffline(AddManagers);
@@ -36,6 +37,15 @@ protected:
             story.worlds[0].regions.push_back(guid);
             story.regions.push_back({.guid = guid, .steps = {toll}});
             progress.regions.push_back({guid, {{.status = "unlocked"}}});
+            if (a_difficulty) {
+                story.regions.back().steps.push_back({.guid = guid + "_1",
+                                                      .type = {.type = "match", .value = "Story_1"},
+                                                      .position = {0.7f, 0.5f},
+                                                      .from = {0},
+                                                      .progression = id + 1,
+                                                      .difficulty = *a_difficulty});
+                progress.regions.back().steps.push_back({.status = "unlocked", .id = 1});
+            }
         }
         core().storyManager->ProcessGameData(story);
         core().storyManager->ProcessProgression({{progress}});
@@ -69,6 +79,26 @@ TEST_F(StoryMapTest, LoadingEndsOnceWhenTemplatesAreMissing)
 
     Open(9, 7);
     EXPECT_EQ(LoadedRegions(), (std::vector{0, 1, 2}));
+}
+
+TEST_F(StoryMapTest, DifficultiesBeyondThePicturesAreClamped)
+{
+    for (const int difficulty : {-4, 99}) {
+        SCOPED_TRACE(difficulty);
+        Open(2, 1, difficulty);
+        EXPECT_EQ(LoadedRegions(), (std::vector{0, 1}));
+        EXPECT_TRUE(map->GetNode().Find("Region1_1"));
+    }
+}
+
+TEST_F(StoryMapTest, TheCameraStartsOnTheCurrentStepOfAnyLoadedRegion)
+{
+    for (const int current : {0, 1, 2}) {
+        SCOPED_TRACE(current);
+        Open(3, current);
+        const Node& step = NodeAt("Region" + std::to_string(current) + "_0");
+        EXPECT_NEAR(NodeAt("MapCamera").WorldPosition().x, step.WorldPosition().x, 0.5f);
+    }
 }
 
 TEST_F(StoryMapTest, ScrollingLoadsRegionsWithoutMovingThoseInSight)

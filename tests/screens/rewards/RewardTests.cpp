@@ -1,16 +1,21 @@
 #include "app/Managers.h"
 #include "core/panels/UIManager.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/Tween.h"
 #include "engine/base/Format.h"
 #include "engine/base/Json.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/AnchoredRect.h"
 #include "engine/ui/Image.h"
+#include "match/hud/cardview/CardDisplayer.h"
 #include "playerdata/TempStorage.h"
 #include "playerdata/cards/CardManager.h"
+#include "playerdata/chests/ChestManager.h"
 #include "playerdata/gains/GameUtility.h"
 #include "playerdata/profile/ProfileManager.h"
 #include "screens/collection/chests/ChestContents.h"
+#include "screens/collection/chests/RewardDetailPanel.h"
 #include "screens/collection/chests/SlottableChestGroup.h"
 #include "screens/shared/currency/CurrencyStepAmountRenderer.h"
 #include "screens/shared/currency/RewardAnimationPanel.h"
@@ -126,6 +131,13 @@ TEST_F(RewardTest, BurstsAreKeptOutOfTheBarUntilTheyLand)
     storage().AddRewardToNotify(EGainType::Thune, EGainOrigin::Story, 5000);
     Pass(3.1);
     EXPECT_EQ(TextAt("CurrencyBar/Thune/Value"), "0");
+
+    // The header holds back more experience than there is.
+    Show("MainMenuTabPanel");
+    storage().xpToNotify = 5000;
+    Self().UpdatePlayerExperience(10);
+    Step();
+    EXPECT_EQ(TextAt("Header/Experience/Value").substr(0, 4), "0 / ");
 }
 
 TEST_F(RewardTest, PicturesFollowTheAmount)
@@ -143,6 +155,10 @@ TEST_F(RewardTest, DivisionCountEndsOnTheRightDivision)
     GameUtility::AddLeague(FromJson<JsonLeagues::League>(
         R"({"guid": "L", "levels": [{"threshold": 0}, {"threshold": 100}, {"threshold": 101}, {"threshold": 9000}]})"));
     auto& panel = Load<DivisionPanel>("DivisionPanel");
+    // A tween of somebody else's, which outlives every notice.
+    Node& other = Show("NavBarPanel").GetNode();
+    TweenScale(other, 2, 60);
+    const float otherScale = other.Scale().x;
     const struct {
         int points, change;
         bool skips;
@@ -157,6 +173,8 @@ TEST_F(RewardTest, DivisionCountEndsOnTheRightDivision)
         core().uiManager->DisplayPanel(&panel);
         panel.SetData(change, "L");
         Pass(skips ? 0.5 : 3);
+        // The look is this notice's: a loss after a gain, a gain after a loss.
+        EXPECT_EQ(panel.panelAnimator->Parameter("state").AsInteger(), change < 0 ? 2 : 1);
         if (skips)
             panel.TapOnContinued();
         EXPECT_EQ(TextAt("DivisionPanel/Progress/Value"), count);
@@ -166,6 +184,8 @@ TEST_F(RewardTest, DivisionCountEndsOnTheRightDivision)
         Pass(0.5);
         EXPECT_FALSE(panel.isDisplay);
     }
+    Pass(1);
+    EXPECT_GT(other.Scale().x, otherScale) << "closing stopped a tween that was not its own";
 }
 
 TEST_F(RewardTest, ChestContentsAddUpByRarity)
@@ -183,6 +203,28 @@ TEST_F(RewardTest, ChestContentsAddUpByRarity)
     EXPECT_EQ(contents.piecesByRarity.size(), 1u);
     EXPECT_EQ(contents.piecesByRarity[ERarity::Epic].ToText(), "x14");
     EXPECT_THAT(contents.cardPool, ElementsAre("Ace"));
+}
+
+TEST_F(RewardTest, EachChestShowsItsOwnCardPool)
+{
+    CardData ace, bo;
+    ace.name = "Ace";
+    bo.name = "Bo";
+    core().cardManager->SetCards({ace, bo});
+    core().chestManager->SetData(FromJson<RetrieveGameDataChests_ResponseJson>(R"({"chests": [
+        {"name": "A", "rewardsByLevel": [{"level": 0, "rewards": [{"type": "cardpiece", "data": "3", "cardPool": ["Ace"]}]}]},
+        {"name": "B", "rewardsByLevel": [{"level": 0, "rewards": [{"type": "cardpiece", "data": "3", "cardPool": ["Bo"]}]}]}]})"));
+    auto& panel = Load<RewardDetailPanel>("RewardDetailPanel");
+    core().uiManager->DisplayPanel(&panel);
+    const auto pool = [&](const std::string& a_chest) {
+        panel.SetDataUnlockChest(a_chest, 0);
+        panel.ClickInfo();
+        Step();
+        return std::ranges::count_if(panel.poolPopUp->GetNode().GetAllInChildren<CardDisplayer>(),
+                                     [](const CardDisplayer* a_card) { return a_card->GetNode().IsActiveInTree(); });
+    };
+    EXPECT_EQ(pool("A"), 1);
+    EXPECT_EQ(pool("B"), 1) << "the first chest's card is still shown";
 }
 
 TEST_F(RewardTest, SlotsShowTotalHoursSurviveZeroesAndReceiveStars)

@@ -1,14 +1,17 @@
 #include "screens/menu/instances/MainMenu_MatchInstanceCreation.h"
 
+#include "core/localization/LocalizationManager.h"
 #include "engine/base/Format.h"
 #include "engine/base/Lists.h"
 #include "engine/scene/Type.h"
 #include "engine/storage/Storage.h"
+#include "engine/text/RichText.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
 #include "online/ApiManager.h"
 #include "playerdata/Announce.h"
 #include "playerdata/api/EApiRequest.h"
+#include "screens/menu/instances/MatchWords.h"
 
 namespace cb {
 namespace {
@@ -52,13 +55,15 @@ void MainMenu_MatchInstanceCreation::UpdateMatchFilter()
         return;
     const std::string filter = ToLower(matchFilter->GetText());
     m_filteredMatch.clear();
-    matchDropdown->SetOptions({"<size=25>None</size>"});
+    matchDropdown->SetOptions({Loc("KEY_INSTANCES_NO_KIND")});
     for (const CreatableMatch& match : *m_matches) {
         if (ToLower(match.label).find(filter) == std::string::npos)
             continue;
         m_filteredMatch.push_back(match);
-        matchDropdown->AddOption(Format("<u>{0}</u>\n\n<size=14>Gametype: {1}\n{2}\nMap: {3}\n{4}</size>", match.label,
-                                        match.gameTypeCategory, match.gametype, match.map, match.selectionCriteria));
+        matchDropdown->AddOption(
+            Loc("KEY_INSTANCES_KIND_OPTION",
+                {Literal(match.label), GamemodeName(match.gameTypeCategory), GamemodeName(match.gametype),
+                 MapName(match.map), CriteriaName(match.selectionCriteria)}));
     }
 }
 
