@@ -1,0 +1,17 @@
+#include "match/testscene/TestSceneTypes.h"
+
+#include "engine/scene/Type.h"
+#include "match/testscene/AnimatorTest.h"
+#include "match/testscene/DrawCollider2D.h"
+#include "match/testscene/Test.h"
+#include "match/testscene/TestCameraController.h"
+#include "match/testscene/TestMode.h"
+
+namespace cb {
+
+void RegisterTestSceneTypes(TypeRegistry& a_types)
+{
+    a_types.Add<TestMode, AnimatorTestState, AnimatorTest, TestCameraController, Test, DrawCollider2D>();
+}
+
+} // namespace cb
