@@ -49,8 +49,9 @@ void AnimatorTest::Describe(Type<AnimatorTest>& a_type)
 
 void AnimatorTest::OnStart()
 {
-    for (const auto& entity : Core::Instance().assetLoader->GetAllAssetFromBundle<NodeTemplate>("templates/entities")) {
-        if (entity->Root().Get<Entity>())
+    for (const auto& asset : Core::Instance().assetLoader->GetAllAssetFromBundle<Asset>("templates/entities")) {
+        const auto entity = std::dynamic_pointer_cast<NodeTemplate>(asset);
+        if (entity && entity->Root().Get<Entity>())
             m_entities.push_back(entity->Name());
     }
     const std::string filter = Prefs().GetString(kFilterPreference);

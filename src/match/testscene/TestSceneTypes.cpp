@@ -2,6 +2,7 @@
 
 #include "engine/scene/Type.h"
 #include "match/testscene/AnimatorTest.h"
+#include "match/testscene/AnimatorTestPanel.h"
 #include "match/testscene/DrawCollider2D.h"
 #include "match/testscene/Test.h"
 #include "match/testscene/TestCameraController.h"
@@ -9,9 +10,14 @@
 
 namespace cb {
 
+void AnimatorTestPanel::Describe(Type<AnimatorTestPanel>& a_type)
+{
+    a_type.Base<UIPanel>();
+}
+
 void RegisterTestSceneTypes(TypeRegistry& a_types)
 {
-    a_types.Add<TestMode, AnimatorTestState, AnimatorTest, TestCameraController, Test, DrawCollider2D>();
+    a_types.Add<TestMode, AnimatorTestState, AnimatorTestPanel, AnimatorTest, TestCameraController, Test, DrawCollider2D>();
 }
 
 } // namespace cb
