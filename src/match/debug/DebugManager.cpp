@@ -173,7 +173,8 @@ void DebugManager::DrawPathfindingTiles(int a_sizeX, int a_sizeY, float a_tileSi
         for (int j = 0; j < a_sizeX && debugTileList.size() < a_mostTiles; ++j) {
             auto& item = tile->Instantiate<DebugTile>(&holder);
             Node& node = item.GetNode();
-            node.SetPosition({a_offset.x + j * a_tileSize + a_tileSize / 2, a_offset.y - i * a_tileSize - a_tileSize / 2});
+            node.SetPosition(
+                {a_offset.x + j * a_tileSize + a_tileSize / 2, a_offset.y - i * a_tileSize - a_tileSize / 2});
             node.SetZ(kTileDepth);
             node.SetUniformScale(a_tileSize);
             node.SetName(Format("Tile #{0} ({1},{2})", i * a_sizeX + j, j, i));

@@ -41,8 +41,7 @@ public:
 
     void DrawPathfindingGrid(const stc_DebugDrawPathfindingGridResponse& a_grid) override;
     // Rows run down from the top-left offset. A message's grid stops where its tiles do, whatever size it claims.
-    void DrawPathfindingTiles(int a_sizeX, int a_sizeY, float a_tileSize, Vec2 a_offset,
-                              size_t a_mostTiles = SIZE_MAX);
+    void DrawPathfindingTiles(int a_sizeX, int a_sizeY, float a_tileSize, Vec2 a_offset, size_t a_mostTiles = SIZE_MAX);
     // An id outside the grid that is drawn changes nothing.
     void SetPathfindingTileWeight(size_t a_tileId, uint8_t a_weight);
     void DrawPath(const stc_DebugPathfindingUpdate::PathData& a_path) override;

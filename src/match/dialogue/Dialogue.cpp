@@ -306,8 +306,7 @@ void Dialogue::SwapData()
         AnchoredRect& bubble = *speechBubbleRtrsf;
         bubble.SetPivot(corner);
         bubble.SetPosition(Vec2(0));
-        InsetFromEdge(bubble, kAxisX, step.IsOnRightSide(), kBubbleInsetX,
-                      safeAreaRtrsf->Width() - kBubbleWidthMargin);
+        InsetFromEdge(bubble, kAxisX, step.IsOnRightSide(), kBubbleInsetX, safeAreaRtrsf->Width() - kBubbleWidthMargin);
         InsetFromEdge(bubble, kAxisY, corner.y == 1, kBubbleInsetY, kBubbleHeight);
     }
     SetActivePin(step.imagePosition, step.dialogueYPosition);
@@ -323,9 +322,10 @@ void Dialogue::SetActivePin(DialogueData::EPosition a_position, DialogueData::ED
     if (index >= speechBubblePinImages.size())
         return;
 
-    const bool isRight = a_position == DialogueData::EPosition::BottomRight ||
-                         a_position == DialogueData::EPosition::TopRight;
-    const bool isTop = a_position == DialogueData::EPosition::TopLeft || a_position == DialogueData::EPosition::TopRight;
+    const bool isRight =
+        a_position == DialogueData::EPosition::BottomRight || a_position == DialogueData::EPosition::TopRight;
+    const bool isTop =
+        a_position == DialogueData::EPosition::TopLeft || a_position == DialogueData::EPosition::TopRight;
     const PinPlace place = PinPlaceOf(a_yPosition, isRight);
     Image& pin = *speechBubblePinImages[index];
     if (AnchoredRect* rect = index < m_speechBubblePinRtrsfs.size() ? m_speechBubblePinRtrsfs[index].Get() : nullptr) {

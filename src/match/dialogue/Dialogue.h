@@ -1,5 +1,6 @@
 // Shows a queue of lines, one at a time: a character in a corner of the screen, and a speech bubble beside it. A new
-// speaker, or the same one in another corner, slides out and in; the same speaker in the same corner only fades the text.
+// speaker, or the same one in another corner, slides out and in; the same speaker in the same corner only fades the
+// text.
 #pragma once
 
 #include "engine/animation/ClipPlayback.h"

@@ -6,7 +6,6 @@
 #include "engine/scene/Type.h"
 #include "match/dialogue/Dialogue.h"
 
-
 namespace cb {
 
 void DialogueController::Describe(Type<DialogueController>& a_type)

@@ -22,7 +22,10 @@ public:
     struct DialogueStep {
         static void Describe(Type<DialogueStep>& a_type);
 
-        bool IsOnRightSide() const { return imagePosition == EPosition::BottomRight || imagePosition == EPosition::TopRight; }
+        bool IsOnRightSide() const
+        {
+            return imagePosition == EPosition::BottomRight || imagePosition == EPosition::TopRight;
+        }
 
         std::shared_ptr<const Sprite> sprite;
         std::string locKeyText;

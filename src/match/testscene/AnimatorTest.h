@@ -16,7 +16,7 @@ class InputField;
 class AnimatorTest : public Component {
 public:
     static constexpr std::string_view kFilterPreference = "TESTMODE_FilterValue";
-    static constexpr float kProjectileReach = 3; // cells from the origin
+    static constexpr float kProjectileReach = 3;     // cells from the origin
     static constexpr float kProjectileFlight = 1000; // ms
 
     static void Describe(Type<AnimatorTest>& a_type);

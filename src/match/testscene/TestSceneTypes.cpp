@@ -17,7 +17,8 @@ void AnimatorTestPanel::Describe(Type<AnimatorTestPanel>& a_type)
 
 void RegisterTestSceneTypes(TypeRegistry& a_types)
 {
-    a_types.Add<TestMode, AnimatorTestState, AnimatorTestPanel, AnimatorTest, TestCameraController, Test, DrawCollider2D>();
+    a_types.Add<TestMode, AnimatorTestState, AnimatorTestPanel, AnimatorTest, TestCameraController, Test,
+                DrawCollider2D>();
 }
 
 } // namespace cb

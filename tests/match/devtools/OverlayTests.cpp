@@ -2,10 +2,10 @@
 #include "core/EventManager.h"
 #include "core/modes/ModeManager.h"
 #include "core/panels/UIManager.h"
-#include "gamelink/ServerManager.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Text.h"
+#include "gamelink/ServerManager.h"
 #include "match/GameMode.h"
 #include "match/debug/DebugManager.h"
 #include "match/debug/DebugPanel.h"
@@ -35,10 +35,8 @@ protected:
 
     static stc_DebugDrawPathfindingGridResponse Grid(uint16_t a_width, uint16_t a_height, size_t a_tiles)
     {
-        stc_DebugDrawPathfindingGridResponse grid{.leftTopOffset = {-3, 2},
-                                                  .gridWidth = a_width,
-                                                  .gridHeight = a_height,
-                                                  .tileSideSize = 2};
+        stc_DebugDrawPathfindingGridResponse grid{
+            .leftTopOffset = {-3, 2}, .gridWidth = a_width, .gridHeight = a_height, .tileSideSize = 2};
         grid.tiles.resize(a_tiles, {.weight = 1});
         return grid;
     }
@@ -116,7 +114,8 @@ TEST_F(Overlay, AGridStopsWhereItsTilesDoAndReplacesTheLastOne)
 
 TEST_F(Overlay, OnlyTheLastPathStaysDrawn)
 {
-    Receive(stc_DebugPathfindingUpdate{.paths = {{.path = {{{0, 0}}, {{1, 0}}}}, {.path = {{{0, 0}}, {{0, 2}}, {{1, 3}}}}}});
+    Receive(stc_DebugPathfindingUpdate{
+        .paths = {{.path = {{{0, 0}}, {{1, 0}}}}, {.path = {{{0, 0}}, {{0, 2}}, {{1, 3}}}}}});
     Receive(stc_DebugPathfindingUpdate{.paths = {{.path = {{{5, 5}}, {{6, 6}}}}}});
     Step();
     const std::vector<DebugPath*> paths = mode().GetNode().GetAllInChildren<DebugPath>();

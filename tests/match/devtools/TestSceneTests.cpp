@@ -20,7 +20,8 @@ protected:
     TestScene()
     {
         Prefs().SetString(AnimatorTest::kFilterPreference, "");
-        Node& panel = core().assetLoader->GetAsset<NodeTemplate>("AnimatorTestPanel")->Instantiate(&Stage::Current().Root());
+        Node& panel =
+            core().assetLoader->GetAsset<NodeTemplate>("AnimatorTestPanel")->Instantiate(&Stage::Current().Root());
         panel.SetActive(true); // a panel starts hidden
         m_viewer = panel.GetInChildren<AnimatorTest>();
         Step(2);
@@ -108,8 +109,7 @@ TEST_F(TestScene, OutlinesCloseOnTheirFirstPoint)
     EXPECT_THAT(outline.line->points[1], IsNear(1, 2));
     EXPECT_THAT(outline.line->points[4], IsNear(3, 0));
     outline.DrawRectangle(2, 4, {0, 0});
-    EXPECT_EQ(outline.line->points,
-              (std::vector<Vec2>{{1, 2}, {1, -2}, {-1, -2}, {-1, 2}, {1, 2}}));
+    EXPECT_EQ(outline.line->points, (std::vector<Vec2>{{1, 2}, {1, -2}, {-1, -2}, {-1, 2}, {1, 2}}));
 }
 
 } // namespace
