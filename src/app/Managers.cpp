@@ -6,6 +6,7 @@
 #include "gamelink/EncryptionManager.h"
 #include "gamelink/PacketManager.h"
 #include "gamelink/ServerManager.h"
+#include "match/debug/DebugManager.h"
 #include "match/handlers/MatchHandlers.h"
 #include "match/hud/widgets/HUDWidgetManager.h"
 #include "match/players/PlayerManager.h"
@@ -50,6 +51,7 @@ void AddManagers(ManagerTable& a_managers)
     a_managers.Add(EManager::Cinematic, &Core::cinematicManager);
     a_managers.Add(EManager::EntityColliderStore, &Core::entityColliderStore);
     a_managers.Add(EManager::Player, &Core::playerManager);
+    a_managers.Add(EManager::Debug, &Core::debugManager);
 }
 
 } // namespace cb

@@ -7,8 +7,11 @@
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/ui/UiSystem.h"
 #include "match/MatchTypes.h"
+#include "match/debug/DebugTypes.h"
+#include "match/dialogue/DialogueTypes.h"
 #include "match/hud/HudTypes.h"
 #include "match/hud/matchinfo/MatchInfoTypes.h"
+#include "match/testscene/TestSceneTypes.h"
 #include "match/world/WorldTypes.h"
 #include "online/OnlineServices.h"
 #include "playerdata/DisplayAssets.h"
@@ -38,6 +41,9 @@ void RegisterAllTypes(TypeRegistry& a_types)
     RegisterPlayerDataTypes(a_types);
     RegisterOnlineTypes(a_types);
     RegisterMatchTypes(a_types);
+    RegisterDebugTypes(a_types);
+    RegisterDialogueTypes(a_types);
+    RegisterTestSceneTypes(a_types);
     RegisterHudTypes(a_types);
     RegisterClanWidgetTypes(a_types);
     RegisterCollectionTypes(a_types);

@@ -7,6 +7,7 @@
 #include "engine/scene/Type.h"
 #include "gamelink/ServerManager.h"
 #include "match/DeveloperViews.h"
+#include "match/debug/ServerColliders.h"
 #include "match/handlers/HandlerTable.h"
 #include "match/players/PlayerManager.h"
 #include "match/world/entities/EntityManager.h"
@@ -21,8 +22,8 @@ MatchDebugView* FindOverlay()
     return Core::Instance().Find<MatchDebugView>(EManager::Debug);
 }
 
-void AddOutline(Node& a_root, const std::string& a_kind, std::vector<Vec2> a_points, Color a_color,
-                float a_width = 0.1f)
+LineRenderer& AddOutline(Node& a_root, const std::string& a_kind, std::vector<Vec2> a_points, Color a_color,
+                         float a_width = 0.1f)
 {
     auto& line = a_root.CreateChild(a_kind + "_" + std::to_string(a_root.ChildCount())).Add<LineRenderer>();
     line.points = std::move(a_points);
@@ -31,6 +32,7 @@ void AddOutline(Node& a_root, const std::string& a_kind, std::vector<Vec2> a_poi
     line.startWidth = line.endWidth = a_width;
     line.SetColor(a_color);
     line.sortingLayer = ESortingLayer::EntityHigh;
+    return line;
 }
 
 std::vector<Vec2> PointsOf(const stc_DebugDrawCollidersResponse::CircleData& a_circle)
@@ -67,12 +69,17 @@ void stc_DebugAssociateSpawnerWithPlayer_Action(const stc_DebugAssociateSpawnerW
 void stc_DebugDrawCollidersResponse_Action(const stc_DebugDrawCollidersResponse& a_message)
 {
     Node& root = GameMode::Current()->GetNode().CreateChild("TempServerColliders");
+    // The overlay's switch hides and shows them again while they last.
+    auto& outlines = root.Add<ServerColliders>();
     for (const auto& circle : a_message.circles)
-        AddOutline(root, "Circle", PointsOf(circle), {0, 0, 1, 1});
-    for (const auto& polygon : a_message.polygons)
-        AddOutline(root, "Polygon", polygon.vertices, {1, 0, 0, 1});
+        outlines.drawColliders.push_back(&AddOutline(root, "Circle", PointsOf(circle), {0, 0, 1, 1}));
+    for (const auto& polygon : a_message.polygons) {
+        if (!polygon.vertices.empty())
+            outlines.drawColliders.push_back(&AddOutline(root, "Polygon", polygon.vertices, {1, 0, 0, 1}));
+    }
     for (const auto& segment : a_message.segments)
-        AddOutline(root, "Segment", {segment.firstPosition, segment.secondPosition}, {0, 1, 0, 1}, segment.thickness);
+        outlines.drawColliders.push_back(&AddOutline(root, "Segment", {segment.firstPosition, segment.secondPosition},
+                                                     {0, 1, 0, 1}, segment.thickness));
     CallLater(a_message.drawTime, {root, &Node::Destroy});
 }
 

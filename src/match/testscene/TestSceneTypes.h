@@ -1,0 +1,10 @@
+// The test scene's components.
+#pragma once
+
+namespace cb {
+
+class TypeRegistry;
+
+void RegisterTestSceneTypes(TypeRegistry& a_types);
+
+} // namespace cb
