@@ -10,14 +10,18 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <malloc.h>
 #include <thread>
 
 namespace cb {
 
 namespace {
 
-// While paused, how long a request to quit that comes as a signal may go unnoticed.
-constexpr int kIdleWaitMilliseconds = 200;
+// While paused, how long the window's events and a request to quit that comes as a signal may wait. The loop sleeps
+// rather than wait on the window's events, which some video drivers can only do by polling every millisecond.
+constexpr auto kIdleWait = std::chrono::milliseconds(100);
+
+constexpr int kLargeBlockBytes = 256 * 1024;
 
 Application* current = nullptr;
 
@@ -51,6 +55,10 @@ Application::Video::~Video()
 Application::Application(const Clock& a_clock, WindowSettings a_window, EDisplay a_display)
     : m_video(a_display), m_settings(std::move(a_window)), m_stage(a_clock)
 {
+    // Pages, sounds and scenes come and go in large blocks. A fixed threshold keeps each of them in a mapping of its
+    // own, given back to the system when it is freed, where the allocator would otherwise raise the threshold and keep
+    // the memory of a match's pages for the menus.
+    mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
     Screen::SetWindowSize(m_settings.size);
     UiSystem::Current();
     if (a_display == EDisplay::Window) {
@@ -85,7 +93,7 @@ void Application::Run()
     while (!m_isQuitting) {
         Step();
         if (m_isPaused && !m_isQuitting)
-            SDL_WaitEventTimeout(nullptr, kIdleWaitMilliseconds);
+            std::this_thread::sleep_for(kIdleWait);
 
         // Counting from when the frame was due keeps the rate exact; time lost to a slow frame is not made up.
         due = std::max(due + kFrame, Steady::now());

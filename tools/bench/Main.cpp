@@ -1,7 +1,9 @@
 // cardbattle-bench: runs the benchmarks, and ends with one "name value" line a figure.
 #include "tools/bench/Figures.h"
+#include "tools/bench/SessionFigures.h"
 
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 
 namespace {
 
@@ -35,6 +37,10 @@ public:
 
 int main(int a_count, char** a_arguments)
 {
+    // The figures of a session are measured in children of this program.
+    if (a_count == 3 && std::string_view(a_arguments[1]) == "--measure")
+        return cb::bench::Measure(a_arguments[2]);
+
     benchmark::Initialize(&a_count, a_arguments);
     if (benchmark::ReportUnrecognizedArguments(a_count, a_arguments))
         return 2;
@@ -43,5 +49,11 @@ int main(int a_count, char** a_arguments)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     cb::bench::PrintFigures(reporter.measurements);
+    try {
+        cb::bench::PrintSessionFigures();
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "cardbattle-bench: {}\n", error.what());
+        return 1;
+    }
     return reporter.hasFailed ? 1 : 0;
 }

@@ -16,6 +16,10 @@ namespace {
 // At the last level, the padding between two pictures of a page has shrunk to a single pixel.
 constexpr int kMipmapLevels = std::bit_width(2u * Texture::kPadding);
 
+// A page that no list has used for this long, ten seconds at the frame rate, gives its memory back; it is uploaded
+// again from its source when it is next drawn. The menus' pages thus make way for a match's, and the other way round.
+constexpr uint64_t kIdleLists = 600;
+
 // A software rasteriser pays for every texture of a call at every pixel, and next to nothing for a call.
 bool IsSoftwareRasterizer()
 {
@@ -146,8 +150,9 @@ Bitmap GraphicsDevice::ReadPixels(Vec2i a_windowSize) const
 // Runs before anything is bound, so that a new texture at the address of a dead one is never taken for it.
 void GraphicsDevice::FreeUnusedTextures()
 {
-    std::erase_if(m_textures, [](const auto& a_entry) {
-        if (!a_entry.second.source.expired())
+    ++m_listCount;
+    std::erase_if(m_textures, [this](const auto& a_entry) {
+        if (!a_entry.second.source.expired() && m_listCount - a_entry.second.lastDrawn <= kIdleLists)
             return false;
         glDeleteTextures(1, &a_entry.second.name);
         return true;
@@ -157,6 +162,7 @@ void GraphicsDevice::FreeUnusedTextures()
 void GraphicsDevice::Bind(const Texture& a_texture)
 {
     const auto [entry, isNew] = m_textures.try_emplace(&a_texture);
+    entry->second.lastDrawn = m_listCount;
     if (isNew) {
         entry->second.source = a_texture.m_changes;
         glGenTextures(1, &entry->second.name);

@@ -34,6 +34,7 @@ private:
     struct Uploaded {
         std::weak_ptr<const void> source;
         unsigned name = 0;
+        uint64_t lastDrawn = 0; // the number of the last list that used it
     };
 
     void FreeUnusedTextures();
@@ -42,6 +43,7 @@ private:
     const BatchShader& ShaderFor(const DrawCall& a_call);
 
     std::unordered_map<const Texture*, Uploaded> m_textures;
+    uint64_t m_listCount = 0;
     std::map<std::tuple<int, bool, bool>, std::unique_ptr<BatchShader>> m_shaders;
     unsigned m_vertexArray = 0;
     std::array<unsigned, 2> m_buffers{};

@@ -10,7 +10,8 @@ namespace cb {
 
 class Texture {
 public:
-    // Gives premultiplied pixels. They are uploaded with mipmaps, then dropped.
+    // Gives premultiplied pixels. They are uploaded with mipmaps, then dropped; a page left undrawn for a while is
+    // freed on the device, and loaded again when it is next drawn.
     using Loader = std::function<Bitmap()>;
 
     // Pictures that share a page need this many pixels around each, repeating its edge, or they bleed when drawn small.

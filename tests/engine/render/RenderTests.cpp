@@ -202,6 +202,34 @@ TEST_F(Render, ManyPagesShareADrawCallAndAreLoadedOnceAndFreed)
     EXPECT_EQ(device.UploadedTextureCount(), 3u);
 }
 
+TEST_F(Render, APageLeftUndrawnGivesBackItsMemoryAndIsLoadedAgainWhenDrawn)
+{
+    int loads = 0;
+    const Texture page(Vec2i(4), [&loads] {
+        ++loads;
+        return Bitmap(Vec2i(4), {0, 0, 255, 255});
+    });
+    DrawList drawn;
+    drawn.Reset(Screen::Size());
+    drawn.AddQuad(&page, {}, {{0, 0}, {10, 10}}, {Vec2(0), Vec2(1)}, {});
+    DrawList empty;
+    empty.Reset(Screen::Size());
+
+    Capture(); // opens the context
+    GraphicsDevice device;
+    device.Draw(drawn, Vec2i(0));
+    for (int frame = 0; frame < 600; ++frame)
+        device.Draw(empty, Vec2i(0));
+    EXPECT_EQ(device.UploadedTextureCount(), 1u) << "ten seconds of frames keep it";
+    device.Draw(empty, Vec2i(0));
+    EXPECT_EQ(device.UploadedTextureCount(), 0u);
+
+    device.Draw(drawn, Vec2i(0));
+    shot = device.ReadPixels(Screen::Size());
+    EXPECT_THAT(Pixel({5, 5}), Shows(kBlue));
+    EXPECT_EQ(loads, 2);
+}
+
 TEST_F(Render, ADamagedPageIsReportedOnceAndDrawsNothing)
 {
     const std::string cutShort = Bitmap(Vec2i(8), {255, 0, 0, 255}).ToPng().substr(0, 45);
