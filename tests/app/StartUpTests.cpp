@@ -1,6 +1,9 @@
 #include "core/Root.h"
+#include "core/content/AssetLoader.h"
+#include "core/startup/LoadingPanel.h"
 #include "core/startup/TermsOfUse.h"
 #include "engine/storage/Files.h"
+#include "engine/ui/Image.h"
 #include "tests/support/GameTest.h"
 #include "tools/harness/ServerProcess.h"
 
@@ -34,6 +37,16 @@ TEST_F(StartUpTest, AVersionThatIsNotLiveYetMovesToThePreProductionHosts)
     EXPECT_EQ(core().appEnvironment, Core::EAppEnvironment::PreProd);
     EXPECT_EQ(Count("Version"), 1);
     EXPECT_EQ(Count("Manifest"), 0);
+}
+
+TEST_F(StartUpTest, TheBarStandsAtNoughtUntilTheManifestCountsTheBundles)
+{
+    server.Control("fault", Value::MakeObject({{"operation", "Manifest"}, {"delay", 1}}));
+    Launch();
+    ASSERT_TRUE(StepUntil([] { return core().assetLoader && core().loadingPanel; }));
+    Step(10);
+    EXPECT_EQ(core().assetLoader->downloadTotal, 0);
+    EXPECT_EQ(core().loadingPanel->loadingBar->fillAmount, 0);
 }
 
 TEST_F(StartUpTest, ADamagedCopyInTheCacheIsFetchedAgain)
