@@ -20,7 +20,7 @@ trap finish EXIT
 fail() {
     echo "window: $*" >&2
     if [[ -f $work/game.log ]]; then grep -v '^ALSA lib' "$work/game.log" | tail -20 >&2 || true; fi
-    if [[ ${window-} ]] && kill -0 "$game" 2>/dev/null; then
+    if [[ ${window-} ]] && kill -0 "${running-}" 2>/dev/null; then
         mkdir -p "$shots"
         grab "$shots/failure.png" && echo "window: the screen is in $shots/failure.png" >&2
     fi
@@ -63,11 +63,12 @@ cat >"$work/settings.json" <<SETTINGS
   "deviceServices": "sandbox" }
 SETTINGS
 
+launched=$(date +%s.%N)
 SDL_VIDEODRIVER=x11 "$game" --config "$work/settings.json" --data-dir "$work/data" --size 1280x720 >"$work/game.log" 2>&1 &
-game=$!
-pids+=($game)
+running=$!
+pids+=($running)
 found() {
-    kill -0 "$game" 2>/dev/null || fail "the game ended by itself"
+    kill -0 "$running" 2>/dev/null || fail "the game ended by itself"
     window=$(xdotool search --name '^Card Battle$' 2>/dev/null | head -1) && [[ $window ]]
 }
 waitFor 60 window found
@@ -91,14 +92,15 @@ is() {
 
 # The terms of a first start: "Read the terms" in blue and "I agree" in green, in the middle of the window.
 agree=(795 523)
-terms() { kill -0 "$game" 2>/dev/null || fail "the game ended by itself"; is blue 200x30+380+508 && is green 200x30+680+508; }
+terms() { kill -0 "$running" 2>/dev/null || fail "the game ended by itself"; is blue 200x30+380+508 && is green 200x30+680+508; }
 # The story map under the home: the navigation bar's timber, its Home tab lit in gold, the blue Story button above.
 storyMap() {
-    kill -0 "$game" 2>/dev/null || fail "the game ended by itself"
+    kill -0 "$running" 2>/dev/null || fail "the game ended by itself"
     is brown 200x16+120+700 && is gold 120x20+665+690 && is blue 160x40+40+570
 }
 
 waitFor $limit terms terms
+awk -v from="$launched" -v to="$(date +%s.%N)" 'BEGIN { printf "window: the terms after %.1f s\n", to - from }'
 storyMap && fail "the story map shows before the terms are agreed to"
 # The dialog's opening is over once two looks a moment apart agree.
 sleep 0.5
@@ -110,8 +112,8 @@ mkdir -p "$shots"
 grab "$shots/story-map.png" || fail "no picture of the story map"
 
 # Ending it as the desktop would must be a clean exit, without a fault or, in the sanitizer build, a leak.
-kill -TERM "$game"
+kill -TERM "$running"
 status=0
-wait "$game" || status=$?
+wait "$running" || status=$?
 ((status == 0)) || fail "the game ended with $status on SIGTERM"
 echo "window: the mouse reached the story map"
