@@ -10,3 +10,9 @@ extern "C" __attribute__((visibility("default"))) const char* __ubsan_default_op
 {
     return "print_stacktrace=1";
 }
+
+// Under X11, SDL reaches the desktop's message bus, whose library keeps a buffer of its own to the end.
+extern "C" __attribute__((visibility("default"))) const char* __lsan_default_suppressions()
+{
+    return "leak:libdbus-1.so\n";
+}

@@ -1,6 +1,12 @@
 #include "core/Root.h"
+#include "core/content/AssetLoader.h"
+#include "core/localization/LocalizedText.h"
+#include "core/popups/PopUpPanel.h"
+#include "core/startup/LoadingPanel.h"
 #include "core/startup/TermsOfUse.h"
+#include "engine/assets/BundleManifest.h"
 #include "engine/storage/Files.h"
+#include "engine/ui/Image.h"
 #include "tests/support/GameTest.h"
 #include "tools/harness/ServerProcess.h"
 
@@ -34,6 +40,32 @@ TEST_F(StartUpTest, AVersionThatIsNotLiveYetMovesToThePreProductionHosts)
     EXPECT_EQ(core().appEnvironment, Core::EAppEnvironment::PreProd);
     EXPECT_EQ(Count("Version"), 1);
     EXPECT_EQ(Count("Manifest"), 0);
+}
+
+TEST_F(StartUpTest, ContentWithoutTheSoundBankHasFailed)
+{
+    HttpClient client;
+    const auto answer = harness::SendAndWait(client, {.url = server.Address() + "/AssetBundles/1/Android/Android"});
+    BundleManifest manifest = BundleManifest::Parse(Require(answer->Response()).body).value();
+    ASSERT_EQ(std::erase_if(manifest.bundles, [](const auto& a_bundle) { return a_bundle.name == "sounds"; }), 1);
+    server.Control("fault",
+                   Value::MakeObject({{"operation", "Manifest"}, {"status", 200}, {"body", manifest.Write()}}));
+
+    Launch();
+    ASSERT_TRUE(StepUntil([] { return core().popupPanel && core().popupPanel->popupContainer->IsActive(); }));
+    EXPECT_EQ(core().popupPanel->message->GetKey(), "KEY_GENERIC_NETWORK_ERROR");
+    EXPECT_EQ(core().soundBank, nullptr);
+    EXPECT_FALSE(core().root->termOfUse->IsRunning());
+}
+
+TEST_F(StartUpTest, TheBarStandsAtNoughtUntilTheManifestCountsTheBundles)
+{
+    server.Control("fault", Value::MakeObject({{"operation", "Manifest"}, {"delay", 1}}));
+    Launch();
+    ASSERT_TRUE(StepUntil([] { return core().assetLoader && core().loadingPanel; }));
+    Step(10);
+    EXPECT_EQ(core().assetLoader->downloadTotal, 0);
+    EXPECT_EQ(core().loadingPanel->loadingBar->fillAmount, 0);
 }
 
 TEST_F(StartUpTest, ADamagedCopyInTheCacheIsFetchedAgain)

@@ -2,10 +2,12 @@
 #include "core/ManagerViews.h"
 #include "core/colors/ColorManager.h"
 #include "core/utility/CommonExtension.h"
+#include "core/utility/DeviceUtils.h"
 #include "core/utility/JsonHelper.h"
 #include "core/utility/MathUtils.h"
 #include "core/utility/SaveUtility.h"
 #include "core/utility/Tools.h"
+#include "engine/Application.h"
 #include "tests/support/GameTest.h"
 
 #include <gmock/gmock.h>
@@ -74,6 +76,17 @@ TEST_F(UtilityTest, RecordsAreSavedInTheDataFolder)
     SaveUtility::DeleteJSON("list.dat");
     SaveUtility::DeleteJSON("list.dat");
     EXPECT_THROW(SaveUtility::LoadJSON<List>("list.dat"), std::system_error);
+}
+
+TEST_F(UtilityTest, TheScreensShapeIsReadAgainAfterAResize)
+{
+    StartOffline();
+    Application::Current().Resize({1024, 768});
+    Step();
+    EXPECT_FLOAT_EQ(DeviceUtils::screenRatio, 4.0f / 3);
+    Application::Current().Resize({2340, 1080});
+    Step();
+    EXPECT_FLOAT_EQ(DeviceUtils::screenRatio, 2340.0f / 1080);
 }
 
 TEST_F(UtilityTest, TeamsAreColouredFromTheLocalPlayersSide)

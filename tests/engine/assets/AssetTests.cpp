@@ -67,7 +67,7 @@ TEST(BundleManifest, KeepsItsOrderAndRefusesWhatCouldLeaveTheCache)
     };
     EXPECT_EQ(readBack("graphics/ui").value().bundles.at(1).name, "graphics/ui");
     EXPECT_EQ(readBack("graphics/ui").value().bundles.at(1).hash, hash);
-    for (const char* name : {"", "..", "../a", "/etc", "a//b", "a/", "a?b", "sounds"})
+    for (const char* name : {"", "..", "../a", "/etc", "a//b", "a/", "a?b", "a#b", "a\\b", "sounds"})
         EXPECT_FALSE(readBack(name)) << name;
     for (const char* text : {"", "[]", "<html>", R"({"bundles":[{"name":"a","hash":"12"}]})"})
         EXPECT_FALSE(BundleManifest::Parse(text)) << text;
