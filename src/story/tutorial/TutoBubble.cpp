@@ -160,7 +160,6 @@ void TutoBubble::SwapData(const TutoDialogueData::DialogueStep& a_line)
     characterRtrsf->SetAnchors(corner, corner);
     characterRtrsf->SetPivot(corner);
     characterRtrsf->SetPosition(Vec2(0));
-    characterRtrsf->GetNode().SetScale(Vec2(left ? 1.0f : -1.0f, 1.0f));
 
     float width = safeAreaRtrsf->Width() - kSideInset - kEdgeInset;
     if (a_line.divideSizeFactor > 1)

@@ -119,6 +119,36 @@ void TutoListenerManager::CheckBtnConditions()
     }
 }
 
+std::vector<TutoStepRefs> TutoListenerManager::RefsOf(const TutoListenerData& a_data)
+{
+    std::vector<TutoStepRefs> refs;
+    for (int tutoId = 0; tutoId < static_cast<int>(a_data.stepConditions.size()); ++tutoId) {
+        TutoPhase* asset = a_data.stepConditions[static_cast<size_t>(tutoId)].phase.get();
+        const std::vector<TutoPhase::Phase*> phases = asset ? asset->GetPhases() : std::vector<TutoPhase::Phase*>{};
+        for (int phaseId = 0; phaseId < static_cast<int>(phases.size()); ++phaseId) {
+            const std::vector<const TutoStep*> steps = phases[static_cast<size_t>(phaseId)]->Steps();
+            for (int stepId = 0; stepId < static_cast<int>(steps.size()); ++stepId) {
+                const TutoStep& step = *steps[static_cast<size_t>(stepId)];
+                TutoStepRefs names{.phaseName = asset->Name(), .tutoId = tutoId, .phaseId = phaseId, .stepId = stepId};
+                const auto add = [&names](const Highlighter::FullData& a_data) {
+                    names.objectNames.push_back(a_data.rectTrsfrName);
+                    names.buttonNames.insert(names.buttonNames.end(), a_data.settings.btnsToDeactivatedNames.begin(),
+                                             a_data.settings.btnsToDeactivatedNames.end());
+                };
+                if (step.eGenericType == TutoStep::EGenericType::highligter)
+                    add(step.highligterData);
+                else if (step.eGenericType == TutoStep::EGenericType::claimReward)
+                    add(step.highliterDataClaimReward);
+                else if (step.eGenericType == TutoStep::EGenericType::openOrClickStepObject)
+                    names.buttonNames = step.stepObjectData.settings.btnsToDeactivatedNames;
+                if (!names.objectNames.empty() || !names.buttonNames.empty())
+                    refs.push_back(std::move(names));
+            }
+        }
+    }
+    return refs;
+}
+
 bool TutoListenerManager::GetBtnsIsActive(const StoryStep& a_current, const StoryStep& a_btnStep)
 {
     const int current = a_current.staticData.progression;

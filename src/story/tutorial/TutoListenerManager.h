@@ -2,6 +2,7 @@
 // and hands it to the overlay. It also shows the buttons that the story has reached.
 #pragma once
 
+#include "core/panels/UIManager.h"
 #include "engine/scene/Component.h"
 #include "story/tutorial/TutoListenerData.h"
 
@@ -28,6 +29,9 @@ public:
     static bool GetBtnsIsActive(const StoryStep& a_current, const StoryStep& a_btnStep);
     void PlayPhase();
     void EnqueuePhase(const TutoListenerData::StepCondition& a_condition);
+
+    // The targets and button groups that the lessons name, for UIManager::TestTutoRefs.
+    static std::vector<TutoStepRefs> RefsOf(const TutoListenerData& a_data);
 
     // The lessons waiting, for tests.
     size_t QueuedCount() const { return m_phaseToLaunch.size(); }
