@@ -37,8 +37,8 @@ public:
 
         bool display = true;
         bool playAnimation = true;
-        float angle = 0;  // Degrees.
-        Vec2 offset{0};   // From the frame's middle.
+        float angle = 0; // Degrees.
+        Vec2 offset{0};  // From the frame's middle.
     };
 
     struct Settings {
@@ -114,7 +114,7 @@ private:
     std::string m_soundName;
 
     Rect m_flightFrom;
-    float m_flight = 1;   // From 0 to 1 along the flight.
+    float m_flight = 1; // From 0 to 1 along the flight.
     bool m_following = false;
     bool m_startsOnTarget = false;
     Tween m_fade;

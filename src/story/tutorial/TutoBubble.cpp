@@ -15,7 +15,7 @@ namespace {
 
 using EPosition = TutoDialogueData::EPosition;
 
-constexpr float kSideInset = 320;  // The guide's room beside the bubble.
+constexpr float kSideInset = 320; // The guide's room beside the bubble.
 constexpr float kEdgeInset = 24;
 constexpr float kBubbleHeight = 150;
 

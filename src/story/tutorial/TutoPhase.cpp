@@ -50,7 +50,8 @@ std::vector<const TutoStep*> StepsOf(const std::vector<StepType>& a_steps)
 template <class StepType>
 const StepType* StepAt(const std::vector<StepType>& a_steps, int a_index)
 {
-    return a_index >= 0 && a_index < static_cast<int>(a_steps.size()) ? &a_steps[static_cast<size_t>(a_index)] : nullptr;
+    return a_index >= 0 && a_index < static_cast<int>(a_steps.size()) ? &a_steps[static_cast<size_t>(a_index)]
+                                                                      : nullptr;
 }
 
 } // namespace
@@ -162,7 +163,8 @@ bool TutoPhase::Phase::PlayStep(TutoUIPanel& a_overlay, const std::vector<const 
             view->OnClick();
             NextTutoStep();
         } else {
-            DisplayHighligterByGoType(nullptr, AnchoredRect::Find(view->GetNode()), step.stepObjectData.settings, false);
+            DisplayHighligterByGoType(nullptr, AnchoredRect::Find(view->GetNode()), step.stepObjectData.settings,
+                                      false);
         }
         break;
     }
@@ -513,7 +515,7 @@ void TutoPhase3::Phase3::PlaySpecificBehaviour(TutoUIPanel& a_overlay, int a_ste
 }
 
 void TutoPhase3::Phase3::VerticalScrollSnapToObject(AnchoredRect& a_content, AnchoredRect& a_view,
-                                                   AnchoredRect& a_target)
+                                                    AnchoredRect& a_target)
 {
     a_content.RebuildLayout();
     const float contentY = a_view.ScreenToLocal(a_content.ScreenRect().Center()).y;

@@ -24,7 +24,16 @@ struct ProgressPreferenceSettings {
 };
 
 struct TutoStep {
-    enum class EGenericType { none, dialogue, highligter, openOrClosePanel, openOrClickStepObject, claimReward, playGame, other };
+    enum class EGenericType {
+        none,
+        dialogue,
+        highligter,
+        openOrClosePanel,
+        openOrClickStepObject,
+        claimReward,
+        playGame,
+        other
+    };
     enum class EPanelState { close, open };
     enum class EStepState { open, click };
 
@@ -76,8 +85,8 @@ public:
         static void BackTutoStep();
         void HideHighlight();
         void DisplayHighligterByGoType(const Highlighter::FullData& a_data, bool a_hand, double a_wait);
-        void DisplayHighligterByGoType(UIPanel* a_panel, AnchoredRect* a_target, const Highlighter::Settings& a_settings,
-                                       bool a_hand);
+        void DisplayHighligterByGoType(UIPanel* a_panel, AnchoredRect* a_target,
+                                       const Highlighter::Settings& a_settings, bool a_hand);
 
         std::string name;
         Ref<Highlighter> m_highlighter;
@@ -131,7 +140,12 @@ public:
 // Lessons on the profile editor.
 class TutoPhase1 : public TutoPhase {
 public:
-    enum class ESpecificBehaviour { setPlayerInfoToPopup, setActiveButtonsNotOwnedGroup, saveProfile, openHandEditPanel };
+    enum class ESpecificBehaviour {
+        setPlayerInfoToPopup,
+        setActiveButtonsNotOwnedGroup,
+        saveProfile,
+        openHandEditPanel
+    };
 
     struct ButtonsNotOwnedGroup {
         static void Describe(Type<ButtonsNotOwnedGroup>& a_type);
