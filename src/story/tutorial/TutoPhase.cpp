@@ -4,6 +4,9 @@
 #include "core/Logger.h"
 #include "core/audio/AudioManager.h"
 #include "core/localization/LocalizedText.h"
+#include "core/modes/AbstractMode.h"
+#include "core/modes/AbstractState.h"
+#include "core/modes/ModeManager.h"
 #include "core/panels/UIManager.h"
 #include "engine/scene/Type.h"
 #include "engine/ui/AnchoredRect.h"
@@ -52,6 +55,18 @@ const StepType* StepAt(const std::vector<StepType>& a_steps, int a_index)
 {
     return a_index >= 0 && a_index < static_cast<int>(a_steps.size()) ? &a_steps[static_cast<size_t>(a_index)]
                                                                       : nullptr;
+}
+
+// Whether the current mode has a state of that name, which it then enters.
+bool EnterState(std::string_view a_name)
+{
+    AbstractMode* mode = Core::Instance().modeManager->CurrentMode();
+    if (!mode || std::ranges::none_of(mode->statesRef, [a_name](const Ref<AbstractState>& a_state) {
+            return a_state && a_state->StateName() == a_name;
+        }))
+        return false;
+    mode->ChangeState(a_name);
+    return true;
 }
 
 } // namespace
@@ -140,6 +155,11 @@ bool TutoPhase::Phase::PlayStep(TutoUIPanel& a_overlay, const std::vector<const 
         break;
     case EGenericType::openOrClosePanel: {
         UIPanel* panel = ui.FindPanel(step.panelData.panelName);
+        // A tab is opened as the navigation bar does, by entering its state, so that leaving it later hides it.
+        if (!panel && step.panelData.state == TutoStep::EPanelState::open && EnterState(step.panelData.panelName)) {
+            NextTutoStep();
+            break;
+        }
         if (!panel) {
             Logger::LogWarning(step.panelData.panelName + " to display is null", "TUTO");
             return false;
@@ -409,9 +429,8 @@ void TutoPhase2::Phase2::PlaySpecificBehaviour(TutoUIPanel& a_overlay, int a_ste
     case ESpecificBehaviour::displayCardInfo:
         if (cardInfo) {
             PlayUiSound("NormalClick");
+            // The price stays as the pop-up shows it: the upgrade is charged like any other.
             cardInfo->SetCardToDisplay(cards.GetCardByName(action.displayCardInfo.name), 0, true, nullptr);
-            if (cardInfo->upgradeCostText)
-                cardInfo->upgradeCostText->SetKey("KEY_SHOP_BUY_FREE");
             Core::Instance().uiManager->DisplayPanel("CardInfoPopupPanel");
         }
         NextTutoStep();
