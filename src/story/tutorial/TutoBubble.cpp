@@ -93,7 +93,7 @@ void TutoBubble::DisplayNextStep()
 void TutoBubble::StopDialogue()
 {
     if (TutoUIPanel* overlay = TutoUIPanel::Find())
-        overlay->SetActiveNoRaycastImg(true);
+        overlay->ShowInputBlocker();
     DisplayNextStep();
 }
 
@@ -139,7 +139,7 @@ void TutoBubble::DisplayStep(const TutoDialogueData::DialogueStep* a_line)
             return;
         // The last line has gone: the lesson goes on.
         CloseDialogue();
-        if (TutoUIPanel* overlay = TutoUIPanel::Find(); overlay && overlay->phaseIsPlaying)
+        if (TutoUIPanel* overlay = TutoUIPanel::Find(); overlay && overlay->IsPlayingTutorial())
             overlay->NextStep();
         return;
     }

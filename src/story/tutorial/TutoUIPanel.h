@@ -55,6 +55,9 @@ public:
     void Skip();
 
     void SetActiveNoRaycastImg(bool a_value);
+    // What the speech bubble asks of the overlay.
+    void ShowInputBlocker() { SetActiveNoRaycastImg(true); }
+    bool IsPlayingTutorial() const { return phaseIsPlaying; }
     void DeactivateAllRaycast();
     bool DialogueIsDisplayed() const;
     void StopDialogue();
