@@ -274,6 +274,26 @@ TEST_F(HighlighterTest, AWaitDuringWhichTheLessonEndsClearsTheHighlight)
     EXPECT_FALSE(BlockerShown());
 }
 
+TEST_F(HighlighterTest, APressOnTheTargetPlaysItsLookAndThenMovesTheLessonOn)
+{
+    overlay->PlayPhase(LessonOf({PhaseOf(EGenericType::highligter, "Target"), PhaseOf(EGenericType::highligter)}, 0));
+    Step(2);
+    ASSERT_EQ(overlay->currentStep, 0);
+    Pass(0.5);
+    highlighter->ClickItem();
+    highlighter->ClickItem();
+    Step();
+    EXPECT_EQ(overlay->currentStep, 0);
+    Pass(0.2);
+    EXPECT_EQ(overlay->currentStep, 1);
+
+    // Going back from the first phase plays it again.
+    overlay->BackStep();
+    overlay->BackStep();
+    EXPECT_EQ(overlay->currentStep, 0);
+    EXPECT_EQ(highlighter->Target(), &AnchoredRect::Of(NodeAt("Screen/Target")));
+}
+
 TEST(TutoListener, ButtonsShowFromTheirStep)
 {
     StoryRegion region;
