@@ -11,6 +11,7 @@
 #include "engine/scene/Type.h"
 #include "engine/ui/AnchoredRect.h"
 #include "engine/ui/UiSystem.h"
+#include "match/dialogue/Dialogue.h"
 #include "playerdata/cards/CardManager.h"
 #include "playerdata/profile/ProfileManager.h"
 #include "playerdata/story/StoryManager.h"
@@ -100,6 +101,18 @@ void TutoStep::Describe(Type<TutoStep>& a_type)
     a_type.Field("highliterDataClaimReward", &TutoStep::highliterDataClaimReward);
 }
 
+DialogueStepsHint TutoStep::HintOf(const std::vector<const TutoStep*>* a_steps)
+{
+    DialogueStepsHint hint{.count = a_steps ? a_steps->size() : 0};
+    for (const TutoStep* step : a_steps ? *a_steps : std::vector<const TutoStep*>{}) {
+        if (step->eGenericType == EGenericType::highligter) {
+            hint.highlighterButtonsInteractable = step->highligterData.settings.raycast.btnsInteractable;
+            break;
+        }
+    }
+    return hint;
+}
+
 void TutoPhase::CardInfo::Describe(Type<CardInfo>& a_type)
 {
     a_type.Field("name", &CardInfo::name);
@@ -121,8 +134,8 @@ void TutoPhase::Phase::PlayBehaviour(TutoUIPanel& a_overlay, const std::vector<c
         m_highlighter = a_overlay.tutoObjects.highligter;
     HideHighlight();
     a_overlay.SetActiveNoRaycastImg(false);
-    if (TutoDialogue* dialogue = a_overlay.tutoObjects.dialogue)
-        dialogue->Refresh(false, nullptr);
+    if (Dialogue* dialogue = a_overlay.tutoObjects.dialogue)
+        dialogue->Refresh(false, TutoStep::HintOf(nullptr));
 
     for (int index = 0; index < static_cast<int>(a_steps.size()); ++index) {
         // A panel that is missing stops the phase where it stands.
@@ -140,11 +153,11 @@ bool TutoPhase::Phase::PlayStep(TutoUIPanel& a_overlay, const std::vector<const 
         NextTutoStep();
         break;
     case EGenericType::dialogue:
-        if (TutoDialogue* dialogue = a_overlay.tutoObjects.dialogue; dialogue && a_overlay.isDisplay) {
+        if (Dialogue* dialogue = a_overlay.tutoObjects.dialogue; dialogue && a_overlay.isDisplay) {
             dialogue->AddDialogueData(step.dialogueData);
             dialogue->DisplayNextStep();
             const bool alone = a_steps.size() == 1;
-            dialogue->Refresh(alone, &a_steps);
+            dialogue->Refresh(alone, TutoStep::HintOf(&a_steps));
             if (!alone)
                 a_overlay.SetActiveNoRaycastImg(true);
         }
@@ -528,8 +541,8 @@ void TutoPhase3::Phase3::PlaySpecificBehaviour(TutoUIPanel& a_overlay, int a_ste
     }
     if (!a_overlay.Home())
         return;
-    if (TutoDialogue* dialogue = a_overlay.tutoObjects.dialogue)
-        dialogue->Refresh(false, nullptr);
+    if (Dialogue* dialogue = a_overlay.tutoObjects.dialogue)
+        dialogue->Refresh(false, TutoStep::HintOf(nullptr));
     a_overlay.SetActiveNoRaycastImg(false);
 }
 

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "engine/scene/Asset.h"
+#include "match/dialogue/DialogueData.h"
 #include "story/tutorial/Highlighter.h"
-#include "story/tutorial/TutoDialogue.h"
 
 #include <string>
 #include <vector>
@@ -22,6 +22,8 @@ struct ProgressPreferenceSettings {
     int currentState = 0;
     int newState = 0; // Stored when the lesson starts.
 };
+
+struct DialogueStepsHint;
 
 struct TutoStep {
     enum class EGenericType {
@@ -54,8 +56,11 @@ struct TutoStep {
     static void Describe(Type<TutoStep>& a_type);
     virtual ~TutoStep() = default;
 
+    // What the dialogue's tap area needs to know of the steps shown with it; null for none.
+    static DialogueStepsHint HintOf(const std::vector<const TutoStep*>* a_steps);
+
     EGenericType eGenericType = EGenericType::none;
-    TutoDialogueData dialogueData;
+    DialogueData dialogueData;
     Highlighter::FullData highligterData;
     PanelData panelData;
     StepObjectData stepObjectData;

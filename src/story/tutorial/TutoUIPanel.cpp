@@ -8,6 +8,7 @@
 #include "engine/storage/Storage.h"
 #include "engine/ui/AnchoredRect.h"
 #include "engine/ui/Button.h"
+#include "match/dialogue/Dialogue.h"
 #include "match/hud/cardview/CardDisplayer.h"
 #include "playerdata/cards/CardManager.h"
 #include "playerdata/story/StoryManager.h"
@@ -194,7 +195,8 @@ void TutoUIPanel::HighligterNext()
 bool TutoUIPanel::GainHasTreated()
 {
     SetPanelsRef();
-    if (!m_rewardPanel || !m_rewardPanel->isDisplay)
+    // A reveal on its way out no longer takes the press, which would move the lesson on a second time.
+    if (!m_rewardPanel || !m_rewardPanel->isDisplay || m_revealClosing)
         return false;
     ClaimRewards();
     return true;
@@ -205,6 +207,8 @@ void TutoUIPanel::ClaimRewards()
     if (!m_rewardPanel)
         return;
     if (m_rewardPanel->GetTotalRewardToDisplay() <= 0) {
+        m_revealClosing = true;
+        m_rewardPanel->onRewardAnimationEnd.Connect(*this, [this] { m_revealClosing = false; });
         m_rewardPanel->InvokeClosePanel();
         NextStep();
         return;
@@ -270,7 +274,7 @@ void TutoUIPanel::Skip()
 {
     m_start.Stop();
     m_cardFlight.Kill();
-    if (TutoDialogue* dialogue = tutoObjects.dialogue) {
+    if (Dialogue* dialogue = tutoObjects.dialogue) {
         dialogue->ClearDialogueSteps();
         dialogue->CloseDialogue();
     }
@@ -295,20 +299,20 @@ void TutoUIPanel::SetActiveNoRaycastImg(bool a_value)
 
 void TutoUIPanel::DeactivateAllRaycast()
 {
-    if (TutoDialogue* dialogue = tutoObjects.dialogue)
+    if (Dialogue* dialogue = tutoObjects.dialogue)
         dialogue->SetActiveRaycast(false);
     SetActiveNoRaycastImg(false);
 }
 
 bool TutoUIPanel::DialogueIsDisplayed() const
 {
-    const TutoDialogue* dialogue = tutoObjects.dialogue;
-    return dialogue && dialogue->IsDisplayed();
+    const Dialogue* dialogue = tutoObjects.dialogue;
+    return dialogue && dialogue->isDisplayed();
 }
 
 void TutoUIPanel::StopDialogue()
 {
-    if (TutoDialogue* dialogue = tutoObjects.dialogue)
+    if (Dialogue* dialogue = tutoObjects.dialogue)
         dialogue->StopDialogue();
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/panels/UIPanel.h"
+#include "match/dialogue/DialogueViews.h"
 #include "screens/shared/TutorialView.h"
 #include "story/tutorial/TutoPhase.h"
 
@@ -14,6 +15,7 @@ namespace cb {
 class Button;
 class CardDisplayer;
 class CardInfoPopupPanel;
+class Dialogue;
 class HandEditTabPanel;
 class MainMenuTabPanel;
 class RewardPanel;
@@ -22,12 +24,12 @@ class TimelinePanel;
 class TutoListenerManager;
 class UICardHandEdit;
 
-class TutoUIPanel : public UIPanel, public TutorialView {
+class TutoUIPanel : public UIPanel, public TutorialView, public TutorialOverlayView {
 public:
     struct TutoObjects {
         static void Describe(Type<TutoObjects>& a_type);
 
-        Ref<TutoDialogue> dialogue;
+        Ref<Dialogue> dialogue;
         Ref<Highlighter> highligter;
     };
 
@@ -44,7 +46,7 @@ public:
     void SetHighlightActive(bool a_isActive) override;
 
     void PlayPhase(std::shared_ptr<TutoPhase> a_asset);
-    void NextStep();
+    void NextStep() override;
     void JumpToStep(int a_index);
     void BackStep();
     void HighligterNext();
@@ -55,9 +57,9 @@ public:
     void Skip();
 
     void SetActiveNoRaycastImg(bool a_value);
-    // What the speech bubble asks of the overlay.
-    void ShowInputBlocker() { SetActiveNoRaycastImg(true); }
-    bool IsPlayingTutorial() const { return phaseIsPlaying; }
+    // What the dialogue asks of the overlay.
+    void ShowInputBlocker() override { SetActiveNoRaycastImg(true); }
+    bool IsPlayingTutorial() const override { return phaseIsPlaying; }
     void DeactivateAllRaycast();
     bool DialogueIsDisplayed() const;
     void StopDialogue();
@@ -95,6 +97,8 @@ private:
     Ref<UICardHandEdit> m_uiCardFrom;
     Ref<UICardHandEdit> m_uiCardTo;
     TaskHandle m_start;
+    // The reveal that the lesson has closed is still on screen for its way out.
+    bool m_revealClosing = false;
     Tween m_cardFlight;
 };
 

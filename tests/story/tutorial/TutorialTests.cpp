@@ -186,6 +186,32 @@ TEST_F(TutorialTest, AMissingCardTileDoesNothingAndSkipStillFreesTheScreen)
     EXPECT_TRUE(TakeExceptions().empty());
 }
 
+TEST_F(TutorialTest, APressWhileTheRevealClosesCountsForTheNextPhaseOnly)
+{
+    core().uiManager->LoadPanel("RewardPanel");
+    core().uiManager->DisplayPanel("RewardPanel");
+    core().uiManager->DisplayPanel(overlay);
+    TutoGenericPhase::PhaseStep line;
+    line.eGenericType = EGenericType::dialogue;
+    line.dialogueData.steps = {{.locKeyText = "KEY_GENERIC_YES"}};
+    TutoGenericPhase::GenericPhase talk = PhaseOf(EGenericType::highligter);
+    talk.steps.insert(talk.steps.begin(), line);
+    overlay->PlayPhase(LessonOf({PhaseOf(EGenericType::claimReward), talk, PhaseOf(EGenericType::highligter)}, 0));
+    Step(2);
+    ASSERT_EQ(overlay->currentStep, 0);
+
+    // Nothing is left to reveal: the reveal closes and the lesson goes on.
+    overlay->HighligterNext();
+    EXPECT_EQ(overlay->currentStep, 1);
+    ASSERT_TRUE(overlay->DialogueIsDisplayed());
+    // A second press cuts the line short, and the lesson goes on once it has gone.
+    overlay->HighligterNext();
+    EXPECT_EQ(overlay->currentStep, 1);
+    Pass(2);
+    EXPECT_EQ(overlay->currentStep, 2);
+    EXPECT_FALSE(core().uiManager->IsPanelDisplayed("RewardPanel"));
+}
+
 class HighlighterTest : public TutorialTest {
 protected:
     void SetUp() override
