@@ -15,6 +15,7 @@
 #include "match/world/terrain/EntityColliderStore.h"
 #include "online/OnlineServices.h"
 #include "playerdata/PlayerDataManagers.h"
+#include "story/tutorial/TutoLink.h"
 
 namespace cb {
 namespace {
@@ -52,6 +53,7 @@ void AddManagers(ManagerTable& a_managers)
     a_managers.Add(EManager::EntityColliderStore, &Core::entityColliderStore);
     a_managers.Add(EManager::Player, &Core::playerManager);
     a_managers.Add(EManager::Debug, &Core::debugManager);
+    a_managers.Add(EManager::Tuto, &Core::tutoManager);
 }
 
 } // namespace cb

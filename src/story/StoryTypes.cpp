@@ -17,6 +17,7 @@
 #include "story/overlay/Story_RewardClaimedPopUp.h"
 #include "story/overlay/Story_SimpleItem.h"
 #include "story/overlay/Story_TollPopUp.h"
+#include "story/tutorial/TutoTypes.h"
 
 namespace cb {
 
@@ -27,6 +28,7 @@ void RegisterStoryTypes(TypeRegistry& a_types)
     a_types.Add<StepObject, StepObject_Star, StepObject_Data>();
     a_types.Add<Story_RegionInfo, Story_RegionUnlockedPopUp, Story_TollPopUp, Story_RewardClaimedPopUp>();
     a_types.Add<Story_SimpleItem>();
+    RegisterTutoTypes(a_types);
 }
 
 } // namespace cb

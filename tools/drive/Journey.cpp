@@ -13,6 +13,9 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr size_t kMaxIncludeDepth = 16;
+// The stored progress of the tutorial's lessons, and a value past the last of them.
+constexpr const char* kLessonsKey = "TutoProgress";
+constexpr int kLessonsBehind = 1000;
 
 std::string AddressIn(const Value& a_settings)
 {
@@ -252,6 +255,13 @@ ClientProcess& Journey::Running()
             if (!settings.Has(key))
                 settings.Set(key, value);
         }
+    }
+    // A player meets the tutorial's lessons only where a journey asks for them, with `pref TutoProgress 0`.
+    if (!std::exchange(client.hasStarted, true) && client.setup.scene.empty() &&
+        !client.setup.preferences.Has(kLessonsKey)) {
+        if (client.setup.preferences.IsNull())
+            client.setup.preferences = Value::MakeObject();
+        client.setup.preferences.Set(kLessonsKey, kLessonsBehind);
     }
     client.process = std::make_unique<ClientProcess>(client.setup);
     client.setup.preferences = {}; // a restart finds what the game has made of them

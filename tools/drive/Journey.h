@@ -29,6 +29,7 @@ private:
     struct Client {
         ClientSetup setup; // for its next start
         std::unique_ptr<ClientProcess> process;
+        bool hasStarted = false;
     };
 
     void RunScript(std::istream& a_script, const std::filesystem::path& a_file);

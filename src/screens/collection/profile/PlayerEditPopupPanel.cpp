@@ -145,6 +145,12 @@ void PlayerEditPopupPanel::SaveAvatar() const
         Api().RequestAPI(EApiRequest::UpdateAvatar, {}, {{"portrait", portrait}, {"frame", frame}});
 }
 
+bool PlayerEditPopupPanel::NameIsValid() const
+{
+    const std::string& name = nameInputField->GetText();
+    return name == Self().Name() || NameLength(name) >= kShortestName;
+}
+
 bool PlayerEditPopupPanel::SaveName() const
 {
     const std::string& name = nameInputField->GetText();

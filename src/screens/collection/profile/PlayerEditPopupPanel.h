@@ -32,6 +32,8 @@ public:
     // For the tutorial.
     void SetActiveButtonsNotOwnedObjects(bool a_isActive);
     void SetActiveClanDisplayerBtn(bool a_isActive);
+    // The name typed is the current one, or long enough.
+    bool NameIsValid() const;
 
     Ref<InputField> nameInputField;
     Ref<ProfileAvatar> profileAvatar;

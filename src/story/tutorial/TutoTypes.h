@@ -1,0 +1,10 @@
+// The tutorial's components and assets, for the type registry.
+#pragma once
+
+namespace cb {
+
+class TypeRegistry;
+
+void RegisterTutoTypes(TypeRegistry& a_types);
+
+} // namespace cb
