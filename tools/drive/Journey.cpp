@@ -2,6 +2,7 @@
 
 #include "app/Settings.h"
 #include "engine/base/Json.h"
+#include "engine/storage/Files.h"
 #include "tools/drive/script/Comparison.h"
 
 #include <fstream>
@@ -78,7 +79,7 @@ void Journey::RunLine(Words& a_words)
         {"pref", &Journey::Preference},     {"scene", &Journey::Scene},     {"start", &Journey::Start},
         {"quit", &Journey::Quit},           {"restart", &Journey::Restart}, {"kill", &Journey::Kill},
         {"disk", &Journey::Disk},           {"relay", &Journey::Relay},     {"seed", &Journey::Seed},
-        {"random", &Journey::Random},
+        {"random", &Journey::Random},       {"damage", &Journey::Damage},
     };
     for (const auto& [name, command] : kCommands) {
         if (a_words.TakeIf(name)) {
@@ -295,6 +296,24 @@ void Journey::Disk(Words& a_words)
     if (state != "full" && state != "readonly" && state != "sound")
         throw StepFailure("a disk is full, readonly or sound");
     SetupToChange().disk = state == "sound" ? "" : state;
+}
+
+void Journey::Damage(Words& a_words)
+{
+    const fs::path target = fs::path(SetupToChange().dataFolder) / a_words.Take("a file or folder of the data folder");
+    if (!fs::exists(target))
+        throw StepFailure(target.string() + " does not exist");
+    std::vector<fs::path> files{target};
+    if (fs::is_directory(target))
+        files.assign(fs::recursive_directory_iterator(target), fs::recursive_directory_iterator());
+    for (const fs::path& file : files) {
+        if (!fs::is_regular_file(file))
+            continue;
+        // Cut short, with something that no writer of the game would leave.
+        std::string bytes = ReadFile(file);
+        bytes.resize(bytes.size() / 2);
+        WriteFileAtomically(file, bytes + "\x01\x7f{\"damaged");
+    }
 }
 
 void Journey::Scene(Words& a_words)

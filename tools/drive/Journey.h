@@ -59,6 +59,7 @@ private:
     void Restart(Words& a_words);
     void Kill(Words& a_words);
     void Disk(Words& a_words);
+    void Damage(Words& a_words);
 
     Client& ClientNamed(const std::string& a_name);
     ClientSetup& SetupToChange();
