@@ -2,6 +2,7 @@
 
 #include "app/Settings.h"
 #include "engine/base/Json.h"
+#include "engine/storage/Files.h"
 #include "tools/drive/script/Comparison.h"
 
 #include <fstream>
@@ -79,7 +80,9 @@ void Journey::RunLine(Words& a_words)
         {"allow", &Journey::Allow},         {"server", &Journey::Server},   {"check", &Journey::Check},
         {"client", &Journey::SelectClient}, {"device", &Journey::Device},   {"setting", &Journey::Setting},
         {"pref", &Journey::Preference},     {"scene", &Journey::Scene},     {"start", &Journey::Start},
-        {"quit", &Journey::Quit},           {"restart", &Journey::Restart},
+        {"quit", &Journey::Quit},           {"restart", &Journey::Restart}, {"kill", &Journey::Kill},
+        {"disk", &Journey::Disk},           {"relay", &Journey::Relay},     {"seed", &Journey::Seed},
+        {"random", &Journey::Random},       {"damage", &Journey::Damage},
     };
     for (const auto& [name, command] : kCommands) {
         if (a_words.TakeIf(name)) {
@@ -171,6 +174,76 @@ void Journey::Check(Words& a_words)
     m_server.Check(a_words, m_terms.timeout);
 }
 
+void Journey::Relay(Words& a_words)
+{
+    if (a_words.TakeIf("stop")) {
+        if (m_relay) {
+            const relay::RelayFigures figures = m_relay->Figures();
+            fmt::print("relay: {} datagrams forwarded, {} dropped, {} doubled\n", figures.forwarded, figures.dropped,
+                       figures.duplicated);
+        }
+        m_relay.reset();
+        return;
+    }
+
+    relay::RelaySettings settings{.seed = static_cast<uint32_t>(m_seed)};
+    Value account;
+    while (!a_words.IsEmpty()) {
+        const std::string word = a_words.Take("");
+        const size_t equals = word.find('=');
+        const std::string key = word.substr(0, equals);
+        const std::optional<double> number = equals == word.npos ? std::nullopt : ParseNumber(word.substr(equals + 1));
+        if (key == "account" && equals != word.npos)
+            account = FromText(word.substr(equals + 1));
+        else if (!number)
+            throw StepFailure("'" + word + "' is not key=number");
+        else if (key == "delay")
+            settings.delay = *number;
+        else if (key == "jitter")
+            settings.jitter = *number;
+        else if (key == "loss")
+            settings.loss = *number;
+        else if (key == "duplicate")
+            settings.duplicate = *number;
+        else if (key == "for")
+            settings.lifetime = *number;
+        else
+            throw StepFailure("a relay has no '" + key + "'");
+    }
+
+    // A new client goes on to the game server of the account's newest match.
+    Value arguments = Value::MakeObject();
+    if (!account.IsNull())
+        arguments.Set("account", account);
+    m_relay.reset();
+    m_relay.emplace(settings, [address = m_server.Address(), arguments]() -> std::optional<uint16_t> {
+        try {
+            const Value port = harness::Control(address, "game.state", arguments)["port"];
+            return port.IsNumber() ? std::optional<uint16_t>(static_cast<uint16_t>(port.AsInteger())) : std::nullopt;
+        } catch (const std::exception&) {
+            return std::nullopt;
+        }
+    });
+    m_variables["relay"] = std::to_string(m_relay->Port());
+}
+
+void Journey::Seed(Words& a_words)
+{
+    m_seed = static_cast<uint64_t>(a_words.TakeNumber("the seed"));
+    m_random.seed(m_seed);
+}
+
+void Journey::Random(Words& a_words)
+{
+    const std::string name = a_words.Take("the variable's name");
+    const double low = a_words.TakeNumber("the lowest value");
+    const double high = a_words.TakeNumber("the highest value");
+    const double value = std::uniform_real_distribution<double>(low, high)(m_random);
+    m_variables[name] = fmt::format("{:.3f}", value);
+    // The seed and the draws are enough to play a failure again.
+    fmt::print("{} = {} (seed {})\n", name, m_variables[name], m_seed);
+}
+
 void Journey::SelectClient(Words& a_words)
 {
     m_present = a_words.Take("the client's name");
@@ -220,6 +293,32 @@ void Journey::Preference(Words& a_words)
     SetupToChange().preferences.Set(key, ParseNumber(value) ? FromText(value) : Value(value));
 }
 
+void Journey::Disk(Words& a_words)
+{
+    const std::string state = a_words.Take("full, readonly or sound");
+    if (state != "full" && state != "readonly" && state != "sound")
+        throw StepFailure("a disk is full, readonly or sound");
+    SetupToChange().disk = state == "sound" ? "" : state;
+}
+
+void Journey::Damage(Words& a_words)
+{
+    const fs::path target = fs::path(SetupToChange().dataFolder) / a_words.Take("a file or folder of the data folder");
+    if (!fs::exists(target))
+        throw StepFailure(target.string() + " does not exist");
+    std::vector<fs::path> files{target};
+    if (fs::is_directory(target))
+        files.assign(fs::recursive_directory_iterator(target), fs::recursive_directory_iterator());
+    for (const fs::path& file : files) {
+        if (!fs::is_regular_file(file))
+            continue;
+        // Cut short, with something that no writer of the game would leave.
+        std::string bytes = ReadFile(file);
+        bytes.resize(bytes.size() / 2);
+        WriteFileAtomically(file, bytes + "\x01\x7f{\"damaged");
+    }
+}
+
 void Journey::Scene(Words& a_words)
 {
     SetupToChange().scene = a_words.Take("the template's name");
@@ -239,6 +338,17 @@ void Journey::Restart(Words& a_words)
 {
     Quit(a_words);
     Running();
+}
+
+void Journey::Kill(Words& a_words)
+{
+    const double seconds = a_words.IsEmpty() ? 0 : a_words.TakeNumber("the seconds");
+    Client& client = ClientNamed(m_present);
+    if (!client.process)
+        throw StepFailure("the client is not running");
+    // It plays on meanwhile, in real time, as it does between any two lines.
+    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+    client.process.reset();
 }
 
 ClientProcess& Journey::Running()

@@ -5,8 +5,10 @@
 #include "engine/storage/TemporaryFolder.h"
 #include "tools/drive/ClientProcess.h"
 #include "tools/drive/ServerControl.h"
+#include "tools/relay/UdpRelay.h"
 
 #include <iosfwd>
+#include <random>
 
 namespace cb::drive {
 
@@ -44,6 +46,9 @@ private:
     void Allow(Words& a_words);
     void Server(Words& a_words);
     void Check(Words& a_words);
+    void Relay(Words& a_words);
+    void Seed(Words& a_words);
+    void Random(Words& a_words);
 
     void SelectClient(Words& a_words);
     void Device(Words& a_words);
@@ -53,6 +58,9 @@ private:
     void Start(Words& a_words);
     void Quit(Words& a_words);
     void Restart(Words& a_words);
+    void Kill(Words& a_words);
+    void Disk(Words& a_words);
+    void Damage(Words& a_words);
 
     Client& ClientNamed(const std::string& a_name);
     ClientSetup& SetupToChange();
@@ -70,6 +78,9 @@ private:
     Variables m_variables;
     Request m_terms; // the time-out and the allowances, which go with every request
     std::vector<std::filesystem::path> m_openScripts;
+    std::mt19937_64 m_random{1};
+    uint64_t m_seed = 1;
+    std::optional<relay::UdpRelay> m_relay;
 };
 
 } // namespace cb::drive

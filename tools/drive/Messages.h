@@ -17,6 +17,7 @@ struct ClientSetup {
     Value settings;    // as in the settings file
     Value preferences; // stored before the game starts
     std::string scene; // a template to show in place of the game
+    std::string disk;  // "full" or "readonly" for a data folder that takes no writes; empty for a sound one
 
     void Fields(auto& a_json)
     {
@@ -29,6 +30,7 @@ struct ClientSetup {
         a_json("settings", settings);
         a_json("preferences", preferences);
         a_json("scene", scene);
+        a_json("disk", disk);
     }
 };
 

@@ -103,6 +103,8 @@ void ServerControl::Command(Words& a_words)
     const std::string command = a_words.Take("the server's command");
     if (command == "stop")
         OwnServer().Stop();
+    else if (command == "kill")
+        OwnServer().Kill();
     else if (command == "start")
         OwnServer().Start();
     else

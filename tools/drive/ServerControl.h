@@ -15,7 +15,7 @@ public:
 
     const std::string& Address();
 
-    // `stop`, `start`, or `COMMAND key=value ...`
+    // `stop`, `kill`, `start`, or `COMMAND key=value ...`
     void Command(Words& a_words);
     // `COMMAND key=value ... -> path comparison`, asked again until it holds.
     void Check(Words& a_words, double a_timeout);

@@ -106,4 +106,12 @@ void ServerProcess::Stop()
     waitpid(std::exchange(m_process, 0), nullptr, 0);
 }
 
+void ServerProcess::Kill()
+{
+    if (m_process <= 0)
+        return;
+    kill(m_process, SIGKILL);
+    waitpid(std::exchange(m_process, 0), nullptr, 0);
+}
+
 } // namespace cb::harness

@@ -28,6 +28,8 @@ public:
     const std::filesystem::path& DataFolder() const { return m_dataFolder; }
 
     void Stop();
+    // As a crash would end it, with SIGKILL: what the books had not yet written is lost.
+    void Kill();
     // Again, on the same port and with the same books.
     void Start();
 

@@ -1,5 +1,7 @@
 #include "engine/storage/Storage.h"
 
+#include "engine/base/Log.h"
+
 #include <cstdlib>
 #include <stdexcept>
 
@@ -23,8 +25,12 @@ StorageFolders Create(StorageFolders a_folders)
     for (std::filesystem::path* folder : {&a_folders.data, &a_folders.cache}) {
         std::error_code error;
         std::filesystem::create_directories(*folder, error);
-        if (error)
+        // A data folder that is read-only, or full, may have no room for the cache beneath it.
+        if (error && folder == &a_folders.data)
             throw std::system_error(error, "cannot make the folder " + folder->string());
+        if (error)
+            Log(ELogLevel::Warning, "Storage",
+                fmt::format("cannot make the folder {}: {}", folder->string(), error.message()));
         *folder = std::filesystem::absolute(*folder);
     }
     return a_folders;

@@ -22,7 +22,7 @@ struct StorageFolders {
 
 class Storage {
 public:
-    // Throws when the folders cannot be made.
+    // Throws when the data folder cannot be made. Without a cache folder, what would be cached is fetched again.
     explicit Storage(StorageFolders a_folders);
     ~Storage();
 

@@ -36,11 +36,12 @@ SelfProfile::SelfProfile() : Profile(Prefs().GetString(Key(kGuidKey), ""))
 void SelfProfile::SetCredentials(const std::string& a_guid, const std::string& a_password)
 {
     m_guid = a_guid;
-    Prefs().SetString(Key(kGuidKey), a_guid);
-    // A disk that is full must not stop the login: the password then lasts for this run.
+    // A disk that is full must not stop the login: the password then lasts for this run. The password goes first, so
+    // that a stored guid always has its password, whenever the program is killed.
     if (Guarded("SelfProfile.SetCredentials",
                 [&] { Storage::Current().protectedStore.SetString(Key(kPasswordKey), a_password); }))
         Prefs().DeleteKey(Key(kPasswordKey));
+    Prefs().SetString(Key(kGuidKey), a_guid);
     Prefs().Save();
 }
 

@@ -4,6 +4,7 @@
 #include "engine/scene/Stage.h"
 #include "tools/drive/Channel.h"
 #include "tools/drive/client/Commands.h"
+#include "tools/drive/client/Confinement.h"
 #include "tools/drive/client/Sight.h"
 
 #include <csignal>
@@ -31,6 +32,14 @@ int RunClient()
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     const Channel channel(STDIN_FILENO);
     const auto setup = FromValue<ClientSetup>(channel.Receive().value());
+    if (!setup.disk.empty()) {
+        try {
+            ConfineDataFolder(setup.dataFolder, setup.disk);
+        } catch (const StepFailure& failure) {
+            channel.Send(ToValue(Reply{.failure = failure.what()}));
+            return 1;
+        }
+    }
     Session session(setup);
     Commands commands(session);
 

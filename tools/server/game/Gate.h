@@ -32,6 +32,9 @@ public:
     ~Gate() override;
 
     const GameToken& Token() const { return m_token; }
+    // The port that the gate listens on, which its token names unless a relay stands in between.
+    uint16_t LocalPort() const { return m_host.LocalPort(); }
+    void NameInToken(uint16_t a_port) { m_token.serverPort = a_port; }
 
     // What the authenticated client has done. A client that authenticates takes the place of the one before it.
     std::vector<Event> Poll(int64_t a_serverTime);

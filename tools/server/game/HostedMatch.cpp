@@ -137,7 +137,10 @@ std::optional<std::string> HostedMatch::IssueToken(const std::string& a_guid, ET
     // A player has one token at a time. Spectators cannot be told apart, so each gets a port of its own.
     if (a_kind == ETokenKind::Player)
         m_viewers.remove_if([&](const Viewer& a_viewer) { return a_viewer.kind == a_kind && a_viewer.guid == a_guid; });
-    return m_viewers.emplace_back(a_guid, a_kind).gate.Token().ToText();
+    Gate& gate = m_viewers.emplace_back(a_guid, a_kind).gate;
+    if (m_overrides.relayPort && a_kind == ETokenKind::Player)
+        gate.NameInToken(*m_overrides.relayPort);
+    return gate.Token().ToText();
 }
 
 void HostedMatch::Poll()

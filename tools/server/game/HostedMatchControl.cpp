@@ -88,6 +88,10 @@ Value HostedMatch::StateFor(uint8_t a_player) const
                            {"lastSpawn", Value::MakeObject({{"x", person.lastSpawn.x}, {"y", person.lastSpawn.y}})},
                            {"resumes", person.resumes},
                            {"pings", person.mapPings}});
+    for (const Viewer& viewer : m_viewers) {
+        if (viewer.guid == m_setup.seats[a_player].guid && viewer.kind == ETokenKind::Player)
+            state.Set("port", viewer.gate.LocalPort());
+    }
     if (m_battle) {
         state.Set("income", static_cast<int>(m_battle->CommanderOf(a_player).income));
         state.Set("entities", m_battle->Field().All().size());

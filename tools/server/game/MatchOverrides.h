@@ -1,6 +1,7 @@
 // How the control interface wants later matches to differ from what the gamedata says.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -17,6 +18,7 @@ struct MatchOverrides {
     bool passiveBots = false;
     bool cooldowns = true;
     bool shuffleVisualIds = false;
+    std::optional<uint16_t> relayPort; // on loopback, named by the players' tokens in place of their gates' own
 
     void Fields(auto& a_json)
     {
@@ -30,6 +32,7 @@ struct MatchOverrides {
         a_json("passiveBots", passiveBots);
         a_json("cooldowns", cooldowns);
         a_json("shuffleVisualIds", shuffleVisualIds);
+        a_json("relayPort", relayPort);
     }
 };
 
