@@ -113,7 +113,7 @@ DatagramResult ServerManager::OnSend(PeerId a_to, std::span<const uint8_t> a_dat
     const DatagramKey& key = record->m_keys.ctsKey;
     const DatagramResult encrypted = EncryptDatagram(a_datagram, m_nextSequence[key]++, key, a_buffer);
     if (!encrypted)
-        Log(ELogLevel::Error, "CompressionCB", "Encryption failure");
+        Log(ELogLevel::Error, "CompressionCB", fmt::format("Encryption failure : {}", fmt::underlying(a_to)));
     return encrypted;
 }
 
@@ -127,7 +127,7 @@ DatagramResult ServerManager::OnReceive(PeerId a_from, std::span<const uint8_t> 
     if (plain)
         record->m_encryptionActive = true;
     else
-        Log(ELogLevel::Warning, "DecompressionCB", "Decryption failure");
+        Log(ELogLevel::Warning, "DecompressionCB", fmt::format("Decryption failure : {}", fmt::underlying(a_from)));
     return plain;
 }
 

@@ -147,7 +147,9 @@ void ApiManager::Conclude(const RequestDefinition& a_definition, ApiPath a_path,
         RequestAPIDelayed(a_definition.kind, delay, std::move(a_path), std::move(a_fields));
         return;
     } else {
-        Logger::Log(fmt::format("ApiManager -> ({} : code #{})", a_definition.name, a_response->status), kLogTag);
+        const char* format = a_response->IsSuccess() ? "ApiManager -> ({} : code #{})"
+                                                     : "ApiManager -> ({} : <color=#FF0000>code #{}</color>)";
+        Logger::Log(fmt::format(fmt::runtime(format), a_definition.name, a_response->status), kLogTag);
         // A late refusal of an old token says nothing of its successor.
         if (a_response->status == 401 && a_response->body == "InvalidToken" && apiToken &&
             apiToken->fullTokenData == a_tokenSent)

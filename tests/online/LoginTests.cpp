@@ -270,6 +270,13 @@ TEST_F(Login, ATokenLivesAsLongAsItsClaimsSayWhateverTheDate)
     EXPECT_FALSE(token->IsValid());
     for (const char* malformed : {"", "a.b", "a.b.c.d", "a.!!.c", "a.W10.c"})
         EXPECT_FALSE(ApiToken::Parse(malformed)) << malformed;
+
+    // The payload's claims are kept as they came.
+    const auto claims =
+        ApiToken::Parse("h.eyJuYmYiOjk5MCwiaWF0IjoxMDAwLCJpc3MiOiJjYiIsInN1YiI6InAxIiwiZXhwIjo0NjAwfQ.s");
+    ASSERT_TRUE(claims);
+    EXPECT_EQ(std::tie(claims->nbf, claims->iat, claims->exp), std::make_tuple(990, 1000, 4600));
+    EXPECT_EQ(std::tie(claims->iss, claims->sub), std::make_tuple(std::string("cb"), std::string("p1")));
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 namespace cb {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 
 struct Collection : PlayerDataTest {
@@ -82,6 +83,14 @@ TEST_F(Collection, ThePoolGrowsWithTheLevelAndCategoriesWrapRound)
     cards.RefreshCardPool();
     EXPECT_TRUE(cards.PoolContainsRarity(ERarity::Epic));
     EXPECT_EQ(cards.GetCardByName("Longshot")->GetNextCategoryCard()->name, "Card_Deputy");
+
+    // A fixed step refreshes the pool only after the collection has changed.
+    Self().UpdatePlayerExperience(1);
+    cards.FixedManage();
+    EXPECT_THAT(cards.GetAllPoolCard(), Contains("Bison"));
+    cards.MarkCardAsOwned("Longshot", 0);
+    cards.FixedManage();
+    EXPECT_THAT(cards.GetAllPoolCard(), ElementsAre("Card_Deputy", "Longshot"));
 }
 
 TEST_F(Collection, AProductIsOwnedWhenAllThatCanBeOwnedOfItIs)

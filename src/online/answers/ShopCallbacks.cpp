@@ -1,4 +1,5 @@
 #include "core/Core.h"
+#include "core/Logger.h"
 #include "core/localization/LocalizationManager.h"
 #include "core/panels/UIManager.h"
 #include "engine/base/Format.h"
@@ -64,6 +65,7 @@ void Answers::BuyProduct_Callback(const ApiAnswer& a_answer)
     Core& core = Core::Instance();
     if (const auto payload = a_answer.Read<JsonGains>()) {
         ApplyClaim(*payload, EGainOrigin::Shop);
+        Logger::Log(fmt::format("Product {} buyed !", a_answer.Field("productGuid")));
         core.shopManager->OnPurchaseResult(true);
         RevealClaim(*payload, EGainOrigin::Shop);
         return;
@@ -80,8 +82,14 @@ void Answers::ProcessProductIAP_Callback(const ApiAnswer& a_answer)
 {
     Core& core = Core::Instance();
     const auto payload = a_answer.Read<JsonGains>();
-    if (payload)
+    if (payload) {
         ApplyClaim(*payload, EGainOrigin::Shop);
+        Logger::Log("(APIManager) - \"ProcessProductIAP_Callback\" -> Confirmed !");
+    } else if (a_answer.HasResponse()) {
+        // Only the status: answers are never logged.
+        Logger::LogError(
+            fmt::format("(APIManager) - \"ProcessProductIAP_Callback\" -> StatusCode: {}", a_answer.Status()));
+    }
     core.iapManager->OnPurchaseValidation(payload.has_value(), a_answer.Field("transactionId"));
     core.shopManager->OnPurchaseResult(payload.has_value());
     if (!payload) {

@@ -39,12 +39,12 @@ std::string FileOf(EApiRequest a_kind)
     return fmt::format("{}.dat", NameOf(a_kind));
 }
 
-Gamedata ReadCache(EApiRequest a_kind)
+Gamedata ReadCache(EApiRequest a_kind, std::string_view a_hash = {})
 {
     try {
         return SaveUtility::LoadJSON<Gamedata>(FileOf(a_kind));
     } catch (const std::exception&) {
-        Logger::Log(fmt::format("GetApiRequestCache failed ! ({})", NameOf(a_kind)), kLogTag);
+        Logger::Log(fmt::format("GetApiRequestCache failed ! ({} / {})", NameOf(a_kind), a_hash), kLogTag);
         return {};
     }
 }
@@ -83,8 +83,9 @@ void GamedataLoader::OnHashesAnswer(const ApiAnswer& a_answer)
     if (!hashes)
         return;
     for (const GamedataKind& kind : GamedataKinds()) {
-        const Gamedata cached = ReadCache(kind.request);
         const auto hash = hashes->find(std::string(kind.hashField));
+        const Gamedata cached =
+            ReadCache(kind.request, hash != hashes->end() && hash->second.IsString() ? hash->second.AsString() : "");
         if (hash != hashes->end() && hash->second == Value(cached.hash) && kind.process(cached.data)) {
             m_missing.erase(kind.request);
         } else {

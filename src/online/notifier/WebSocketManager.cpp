@@ -40,9 +40,11 @@ void WebSocketManager::ApplicationPause(bool a_paused)
 // A socket that is destroyed runs no more handlers, so a late event of an old one cannot close its successor.
 void WebSocketManager::OpenWebSocket(const std::string& a_name, const std::string& a_address)
 {
-    if (FindSocket(a_name) && m_webSockets.at(a_name).address == a_address)
-        return;
-    CloseWebSocket(a_name);
+    if (FindSocket(a_name)) {
+        if (m_webSockets.at(a_name).address == a_address)
+            return;
+        CloseWebSocket(a_name);
+    }
 
     LogStep(a_name, "Opening...");
     WebSocket::Handlers handlers;
@@ -50,7 +52,10 @@ void WebSocketManager::OpenWebSocket(const std::string& a_name, const std::strin
     handlers.received = [this, a_name](const std::string& a_text) {
         Guarded("WebSocketManager.ParseReceivedMessage", [&] { ParseReceivedMessage(a_name, a_text); });
     };
-    handlers.closed = [this, a_name] { CloseWebSocket(a_name); };
+    handlers.closed = [this, a_name] {
+        LogStep(a_name, "Closed");
+        CloseWebSocket(a_name);
+    };
     handlers.failed = [this, a_name](const std::string&) {
         LogStep(a_name, "Error");
         CloseWebSocket(a_name);
@@ -64,7 +69,9 @@ void WebSocketManager::OpenWebSocket(const std::string& a_name, const std::strin
 void WebSocketManager::CloseWebSocket(const std::string& a_name)
 {
     if (const auto closing = m_webSockets.extract(a_name))
-        LogStep(closing.key(), "Closed");
+        LogStep(closing.key(), "Closing...");
+    else
+        Logger::Log(fmt::format("WebSocket \"{}\" doesn't exists", a_name), kLogTag);
 }
 
 EWebSocketState WebSocketManager::GetWebSocketStatus(const std::string& a_name) const

@@ -105,7 +105,9 @@ EPurchaseProcessing IAPManager::ProcessPurchase(const StoreProduct& a_product)
 void IAPManager::OnPurchaseFailed(EPurchaseFailure a_reason)
 {
     Core::Instance().shopManager->OnPurchaseResult(false);
-    Announce::Text(Loc("KEY_SHOP_PURCHASE_FAILED", {ReasonText(a_reason)}), kFailureMessageDuration);
+    // A reason that the store added after these is not worth a message.
+    if (static_cast<int>(a_reason) <= static_cast<int>(EPurchaseFailure::Unknown))
+        Announce::Text(Loc("KEY_SHOP_PURCHASE_FAILED", {ReasonText(a_reason)}), kFailureMessageDuration);
 }
 
 void IAPManager::SendNextReceipt()

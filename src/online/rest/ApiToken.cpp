@@ -10,17 +10,6 @@
 namespace cb {
 namespace {
 
-struct Claims {
-    int64_t iat = 0;
-    int64_t exp = 0;
-
-    void Fields(auto& a_json)
-    {
-        a_json("iat", iat);
-        a_json("exp", exp);
-    }
-};
-
 // Empty when the text is not base64url. Padding is optional.
 std::string Base64urlDecode(std::string_view a_text)
 {
@@ -43,13 +32,15 @@ std::optional<ApiToken> ApiToken::Parse(const std::string& a_text)
         return std::nullopt;
     }
     const size_t start = a_text.find('.') + 1;
-    const auto claims = TryFromJson<Claims>(Base64urlDecode(a_text.substr(start, a_text.rfind('.') - start)));
+    const auto claims = TryFromJson<ApiToken>(Base64urlDecode(a_text.substr(start, a_text.rfind('.') - start)));
     if (!claims) {
         Logger::LogError("JWT corrupted");
         return std::nullopt;
     }
-    return ApiToken{a_text,
-                    Time::RealSeconds() + (static_cast<double>(claims->exp) - static_cast<double>(claims->iat))};
+    ApiToken token = *claims;
+    token.fullTokenData = a_text;
+    token.expireAt = Time::RealSeconds() + (static_cast<double>(token.exp) - static_cast<double>(token.iat));
+    return token;
 }
 
 bool ApiToken::IsValid() const

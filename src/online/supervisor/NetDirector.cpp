@@ -239,7 +239,10 @@ void NetDirector::CheckGameAuthentification()
         server->RequestAuth(token->MakeAuthMessage<cts_AuthWithSpectatorToken>());
     else
         server->RequestAuth(token->MakeAuthMessage<cts_AuthWithGameToken>());
-    CountAttempt(m_gameAuth, "Game authentification");
+    m_gameAuth.CountAttempt();
+    Logger::Log(fmt::format("Try Game authentification (#{}) as {}", m_gameAuth.Attempts(),
+                            Api().isSpectatorToken ? "Spectator" : "Player"),
+                kLogTag);
 }
 
 void NetDirector::ManageRetries()

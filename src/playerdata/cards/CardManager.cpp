@@ -114,8 +114,21 @@ uint8_t CardManager::GetCardLevel(const std::string& a_name) const
     return owned ? owned->level : 0;
 }
 
+void CardManager::FixedManage()
+{
+    if (m_ownedCardsUpdated)
+        RefreshCardPool();
+}
+
+void CardManager::ClearOwnedCards()
+{
+    m_ownedCards.clear();
+    m_ownedCardsUpdated = true;
+}
+
 void CardManager::MarkCardAsOwned(const std::string& a_name, uint8_t a_level)
 {
+    m_ownedCardsUpdated = true;
     if (!IsCardOwned(a_name))
         m_ownedCards.push_back({a_name, a_level});
 }
@@ -156,6 +169,7 @@ void CardManager::RefreshCardPool()
     for (const LevelData& reached : GameUtility::ExpData() | std::views::take(level))
         for (const std::string& name : reached.unlockedCards)
             AddToPool(name);
+    m_ownedCardsUpdated = false;
 }
 
 void CardManager::AddToPool(const std::string& a_name)

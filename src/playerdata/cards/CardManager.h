@@ -30,6 +30,8 @@ public:
     static constexpr char kActiveModeName[] = "Skirmish";
 
     void Init() override;
+    // Refreshes the card pool once the owned cards have changed. Nothing ticks it; screens refresh the pool instead.
+    void FixedManage() override;
 
     // Replaces the definitions. A card that stays is updated in place, so hands and the shop still point at it.
     void SetCards(const std::vector<CardData>& a_cards);
@@ -47,7 +49,7 @@ public:
     uint8_t GetCardLevel(const std::string& a_name) const;
     // A card that is owned already keeps its level.
     void MarkCardAsOwned(const std::string& a_name, uint8_t a_level);
-    void ClearOwnedCards() { m_ownedCards.clear(); }
+    void ClearOwnedCards();
     void UpgradeOwnedCard(const std::string& a_name);
 
     void SetCardPieces(const std::vector<CardPieceCount>& a_pieces);
@@ -89,6 +91,7 @@ private:
     std::map<std::string, int32_t> m_cardPieces;
     std::vector<std::string> m_cardPool;
     std::set<ERarity> m_cardPoolRarities;
+    bool m_ownedCardsUpdated = false;
     std::vector<std::shared_ptr<IngameBoosterData>> m_ingameBoosterRepo;
     ModeHands m_hands{kActiveModeName};
     std::vector<std::shared_ptr<const ArchetypeData>> m_archetypeData; // By EArchetype.
