@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Plays the real game in a real window under a virtual X server: from an empty data folder, the mouse agrees to the
-# terms and the story map comes up. What is on screen is told from the window's own pixels.
+# Plays the real game in a real window under a virtual X server: from a data folder that holds nothing but the word
+# that the tutorial's lessons are done, so that none covers the map, the mouse agrees to the terms and the story map
+# comes up. What is on screen is told from the window's own pixels.
 # usage: ReachesTheStoryMap.sh GAME SERVER SHOTS
 set -euo pipefail
 game=$1 server=$2 shots=$3
@@ -63,6 +64,8 @@ cat >"$work/settings.json" <<SETTINGS
   "deviceServices": "sandbox" }
 SETTINGS
 
+mkdir -p "$work/data"
+echo '{ "TutoProgress": 1000 }' >"$work/data/preferences.json"
 launched=$(date +%s.%N)
 SDL_VIDEODRIVER=x11 "$game" --config "$work/settings.json" --data-dir "$work/data" --size 1280x720 >"$work/game.log" 2>&1 &
 running=$!
