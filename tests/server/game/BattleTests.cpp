@@ -43,6 +43,16 @@ struct Skirmish {
         return std::holds_alternative<EErrorID>(outcome) ? std::optional(std::get<EErrorID>(outcome)) : std::nullopt;
     }
 
+    // The first fighter of that team drawn as the visual, or none.
+    const Fighter* Find(uint8_t a_team, std::string_view a_visual) const
+    {
+        for (const auto& [id, fighter] : battle.Field().All()) {
+            if (fighter.side.team == a_team && fighter.type->visual == a_visual && fighter.IsAlive())
+                return &fighter;
+        }
+        return nullptr;
+    }
+
     int HealthOf(uint8_t a_team, ERole a_role) const
     {
         int health = 0;
@@ -141,6 +151,40 @@ TEST(Battle, CardsHaveTheirCounters)
             game.Run(0.05);
         EXPECT_GT(game.HealthOf(0, ERole::Troop), 0) << winner << " against " << loser;
     }
+}
+
+TEST(Battle, TowersShootSpellsStrikeAndSlowAndWavesCome)
+{
+    // Between the lanes, out of every building's reach.
+    Skirmish towered(TwoIdlePeople());
+    towered.Conjure("Watchtower", 0, {-2.5f, 3});
+    towered.Conjure("Deputy", 1, {0.5f, 3});
+    towered.Run(8);
+    EXPECT_FALSE(towered.Find(1, "Unit_Deputy"));
+    EXPECT_TRUE(towered.Find(0, "Tower_Watchtower"));
+
+    // A keg strikes only once its delay is over.
+    Skirmish blasted(TwoIdlePeople());
+    blasted.Conjure("Ironback", 1, {0.5f, 3});
+    const int full = blasted.Find(1, "Unit_Ironback")->health;
+    blasted.Conjure("PowderKeg", 0, blasted.Find(1, "Unit_Ironback")->position);
+    blasted.Run(0.5);
+    EXPECT_EQ(blasted.Find(1, "Unit_Ironback")->health, full);
+    blasted.Run(1);
+    EXPECT_LT(blasted.Find(1, "Unit_Ironback")->health, full);
+
+    Skirmish mired(TwoIdlePeople());
+    mired.Conjure("Ironback", 1, {0.5f, 3});
+    mired.Conjure("Quicksand", 0, {0.5f, 3});
+    mired.Run(1.5);
+    ASSERT_TRUE(mired.Find(1, "Unit_Ironback"));
+    EXPECT_LT(mired.Find(1, "Unit_Ironback")->pace, 1);
+
+    Skirmish besieged(MakeSetup({MakeSeat("person", 0)}, "Defense", "Flats"));
+    besieged.Run(5);
+    EXPECT_EQ(besieged.HealthOf(1, ERole::Troop), 0);
+    besieged.Run(3);
+    EXPECT_GT(besieged.HealthOf(1, ERole::Troop), 0);
 }
 
 TEST(Battle, AFallenOutpostScoresOpensItsLaneAndWinsOnTime)
