@@ -1,10 +1,13 @@
 // The battle by itself, with no network, played at full speed.
 #include "tools/server/battle/Battle.h"
 
+#include "gamelink/protocol/WireReader.h"
 #include "tests/server/game/Seats.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+
+#include <set>
 
 namespace cb::server {
 namespace {
@@ -185,6 +188,29 @@ TEST(Battle, TowersShootSpellsStrikeAndSlowAndWavesCome)
     EXPECT_EQ(besieged.HealthOf(1, ERole::Troop), 0);
     besieged.Run(3);
     EXPECT_GT(besieged.HealthOf(1, ERole::Troop), 0);
+}
+
+TEST(Battle, WhatFallsInTheTickOfItsBirthIsNeverMentioned)
+{
+    Skirmish game(TwoIdlePeople());
+    game.Conjure("Deputy", 1, {2.5f, 3});
+    game.battle.Tick(game.now += kTickDuration);
+    game.Conjure("Jackals", 1, {2.5f, -3});
+    game.battle.WipeTroops();
+    game.battle.Tick(game.now += kTickDuration);
+
+    std::set<uint32_t> created, wounded;
+    for (const Outbox::Letter& letter : game.outbox.letters) {
+        if (letter.packet.front() == stc_CreateEntities::kOpcode) {
+            for (const auto& entity : DecodePacket<stc_CreateEntities>(letter.packet).entities)
+                created.insert(entity.id);
+        } else if (letter.packet.front() == stc_HealthUpdate::kOpcode) {
+            for (const auto& change : DecodePacket<stc_HealthUpdate>(letter.packet).health)
+                wounded.insert(change.id);
+        }
+    }
+    ASSERT_EQ(wounded.size(), 1u) << "the deputy, which was shown";
+    EXPECT_TRUE(created.contains(*wounded.begin()));
 }
 
 TEST(Battle, AFallenOutpostScoresOpensItsLaneAndWinsOnTime)
