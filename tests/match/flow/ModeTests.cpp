@@ -146,6 +146,10 @@ TEST_F(Mode, LeavingReportsTheMatchAndLeavesNothingForTheNext)
     EXPECT_THAT(second, ElementsAre("level_start", "flush", "level_finish result=Defeat", "flush"));
     EXPECT_FALSE(core().tempStorage->isInCinematic);
     EXPECT_EQ(core().teamManager->GetPlayersCount(), 0);
+    EXPECT_TRUE(core().assetRepository->GetVisualIdCollection().empty());
+    // A bug report sent from the menus still names the match that was played.
+    EXPECT_EQ(core().playerManager->matchGuid, "");
+    EXPECT_EQ(core().playerManager->lastMatchGuid, "00010203-0405-0607-0809-0a0b0c0d0e0f");
 
     EnterMatch();
     Begin();

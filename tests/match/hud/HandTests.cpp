@@ -108,6 +108,17 @@ TEST_F(HandTest, SilenceGivesTheCardBackAfterThreeSecondsAndALateAnswerIsIgnored
     EXPECT_FALSE(card(Deputy).IsInCooldownState());
 }
 
+TEST_F(HandTest, ASuccessThatNamesNoEntityStillChargesTheCardAndLetsThePreviewGo)
+{
+    Play(Deputy);
+    player().CardSpawned(1, {});
+    EXPECT_FALSE(Request(1));
+    EXPECT_EQ(player().RemainingIncome(), PlayerManager::kMaxIncome - 3000);
+    EXPECT_TRUE(card(Deputy).IsInCooldownState());
+    EXPECT_EQ(StateOf(Deputy), Confirmed);
+    EXPECT_TRUE(InUse("Ghost_Deputy").empty());
+}
+
 TEST_F(HandTest, AnAnswerLeavesAloneThePreviewThatThePoolHasHandedOutAgain)
 {
     Play(Deputy);

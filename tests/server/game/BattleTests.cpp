@@ -1,10 +1,13 @@
 // The battle by itself, with no network, played at full speed.
 #include "tools/server/battle/Battle.h"
 
+#include "gamelink/protocol/WireReader.h"
 #include "tests/server/game/Seats.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+
+#include <set>
 
 namespace cb::server {
 namespace {
@@ -41,6 +44,16 @@ struct Skirmish {
     {
         const auto outcome = battle.Play(0, a_request, [this] { return boostersLeft-- > 0; });
         return std::holds_alternative<EErrorID>(outcome) ? std::optional(std::get<EErrorID>(outcome)) : std::nullopt;
+    }
+
+    // The first fighter of that team drawn as the visual, or none.
+    const Fighter* Find(uint8_t a_team, std::string_view a_visual) const
+    {
+        for (const auto& [id, fighter] : battle.Field().All()) {
+            if (fighter.side.team == a_team && fighter.type->visual == a_visual && fighter.IsAlive())
+                return &fighter;
+        }
+        return nullptr;
     }
 
     int HealthOf(uint8_t a_team, ERole a_role) const
@@ -141,6 +154,63 @@ TEST(Battle, CardsHaveTheirCounters)
             game.Run(0.05);
         EXPECT_GT(game.HealthOf(0, ERole::Troop), 0) << winner << " against " << loser;
     }
+}
+
+TEST(Battle, TowersShootSpellsStrikeAndSlowAndWavesCome)
+{
+    // Between the lanes, out of every building's reach.
+    Skirmish towered(TwoIdlePeople());
+    towered.Conjure("Watchtower", 0, {-2.5f, 3});
+    towered.Conjure("Deputy", 1, {0.5f, 3});
+    towered.Run(8);
+    EXPECT_FALSE(towered.Find(1, "Unit_Deputy"));
+    EXPECT_TRUE(towered.Find(0, "Tower_Watchtower"));
+
+    // A keg strikes only once its delay is over.
+    Skirmish blasted(TwoIdlePeople());
+    blasted.Conjure("Ironback", 1, {0.5f, 3});
+    const int full = blasted.Find(1, "Unit_Ironback")->health;
+    blasted.Conjure("PowderKeg", 0, blasted.Find(1, "Unit_Ironback")->position);
+    blasted.Run(0.5);
+    EXPECT_EQ(blasted.Find(1, "Unit_Ironback")->health, full);
+    blasted.Run(1);
+    EXPECT_LT(blasted.Find(1, "Unit_Ironback")->health, full);
+
+    Skirmish mired(TwoIdlePeople());
+    mired.Conjure("Ironback", 1, {0.5f, 3});
+    mired.Conjure("Quicksand", 0, {0.5f, 3});
+    mired.Run(1.5);
+    ASSERT_TRUE(mired.Find(1, "Unit_Ironback"));
+    EXPECT_LT(mired.Find(1, "Unit_Ironback")->pace, 1);
+
+    Skirmish besieged(MakeSetup({MakeSeat("person", 0)}, "Defense", "Flats"));
+    besieged.Run(5);
+    EXPECT_EQ(besieged.HealthOf(1, ERole::Troop), 0);
+    besieged.Run(3);
+    EXPECT_GT(besieged.HealthOf(1, ERole::Troop), 0);
+}
+
+TEST(Battle, WhatFallsInTheTickOfItsBirthIsNeverMentioned)
+{
+    Skirmish game(TwoIdlePeople());
+    game.Conjure("Deputy", 1, {2.5f, 3});
+    game.battle.Tick(game.now += kTickDuration);
+    game.Conjure("Jackals", 1, {2.5f, -3});
+    game.battle.WipeTroops();
+    game.battle.Tick(game.now += kTickDuration);
+
+    std::set<uint32_t> created, wounded;
+    for (const Outbox::Letter& letter : game.outbox.letters) {
+        if (letter.packet.front() == stc_CreateEntities::kOpcode) {
+            for (const auto& entity : DecodePacket<stc_CreateEntities>(letter.packet).entities)
+                created.insert(entity.id);
+        } else if (letter.packet.front() == stc_HealthUpdate::kOpcode) {
+            for (const auto& change : DecodePacket<stc_HealthUpdate>(letter.packet).health)
+                wounded.insert(change.id);
+        }
+    }
+    ASSERT_EQ(wounded.size(), 1u) << "the deputy, which was shown";
+    EXPECT_TRUE(created.contains(*wounded.begin()));
 }
 
 TEST(Battle, AFallenOutpostScoresOpensItsLaneAndWinsOnTime)

@@ -111,12 +111,18 @@ TEST_F(Hosting, TwoPeopleAndASpectatorSeeOneMatchThroughACutLink)
     EXPECT_FALSE(spectator.Has<stc_CardSpawnSuccess>() || left.Has<stc_PingMap>());
     EXPECT_TRUE(right.Has<stc_PingMap>());
 
+    // The stronger bot nearly always wins, but the seed is the match's own: what must hold is that the two agree.
     ASSERT_EQ(results.size(), 2u);
-    const SeatResult& winner = results.find("left")->second;
-    EXPECT_EQ(winner.outcome, EOutcome::Win);
-    EXPECT_EQ(results.find("right")->second.outcome, EOutcome::Defeat);
-    EXPECT_EQ(left.Received<stc_PlayerSummary>().at(0).thune, winner.score);
-    EXPECT_EQ(right.Received<stc_PlayerSummary>().at(0).endAnimMessage, "KEY_BATTLE_DEFEAT");
+    const SeatResult& ours = results.find("left")->second;
+    const EOutcome theirs = results.find("right")->second.outcome;
+    EXPECT_EQ(theirs, ours.outcome == EOutcome::Win      ? EOutcome::Defeat
+                      : ours.outcome == EOutcome::Defeat ? EOutcome::Win
+                                                         : EOutcome::Draw);
+    EXPECT_EQ(left.Received<stc_PlayerSummary>().at(0).thune, ours.score);
+    if (theirs != EOutcome::Draw) {
+        EXPECT_EQ(right.Received<stc_PlayerSummary>().at(0).endAnimMessage,
+                  theirs == EOutcome::Win ? "KEY_BATTLE_VICTORY" : "KEY_BATTLE_DEFEAT");
+    }
     EXPECT_EQ(EncodePacket(left.Received<stc_MatchSummary>().at(0)),
               EncodePacket(right.Received<stc_MatchSummary>().at(0)));
     EXPECT_EQ(closed.size(), 1u);

@@ -152,10 +152,12 @@ void WorldFeed::Publish(const Fighters& a_fighters)
             m_outbox.Send(stc_EntityFocus{{}, tick, id, look.focus});
         before = look;
     }
+    // What was made and undone within the tick was never shown, so its wounds are not either.
+    stc_HealthUpdate health{{}, tick, std::exchange(m_healthChanges, {})};
+    std::erase_if(health.health, [this](const auto& a_change) { return !m_published.contains(a_change.id); });
     for (const EntityId id : deletion.ids)
         m_published.erase(id);
 
-    const stc_HealthUpdate health{{}, tick, std::exchange(m_healthChanges, {})};
     const auto sendIfAny = [this](const auto& a_message, const auto& a_items) {
         if (!a_items.empty())
             m_outbox.Send(a_message);
