@@ -19,7 +19,7 @@ std::string AddressIn(const Value& a_settings)
     return a_settings.IsNull() ? "" : ParseSettings(WriteJson(a_settings)).prod.api;
 }
 
-// Beside the including script or in a folder above it.
+// Beside the including script or in a folder above it; empty if there is none.
 fs::path FindFragment(const std::string& a_name, const fs::path& a_includer)
 {
     for (fs::path folder = fs::absolute(a_includer).parent_path();; folder = folder.parent_path()) {
@@ -28,8 +28,21 @@ fs::path FindFragment(const std::string& a_name, const fs::path& a_includer)
                 return fs::proximate(file);
         }
         if (folder == folder.root_path())
-            throw StepFailure("there is no " + a_name + ".steps");
+            return {};
     }
+}
+
+// A list of a journey's variables: its items are joined by commas.
+std::vector<std::string> SplitList(const std::string& a_list)
+{
+    std::vector<std::string> items;
+    for (size_t start = 0; start < a_list.size();) {
+        const size_t comma = std::min(a_list.find(',', start), a_list.size());
+        if (comma > start)
+            items.push_back(a_list.substr(start, comma - start));
+        start = comma + 1;
+    }
+    return items;
 }
 
 } // namespace
@@ -76,7 +89,7 @@ void Journey::RunLine(Words& a_words)
         {"allow", &Journey::Allow},         {"server", &Journey::Server},   {"check", &Journey::Check},
         {"client", &Journey::SelectClient}, {"device", &Journey::Device},   {"setting", &Journey::Setting},
         {"pref", &Journey::Preference},     {"scene", &Journey::Scene},     {"start", &Journey::Start},
-        {"quit", &Journey::Quit},           {"restart", &Journey::Restart},
+        {"quit", &Journey::Quit},           {"restart", &Journey::Restart}, {"each", &Journey::Each},
     };
     for (const auto& [name, command] : kCommands) {
         if (a_words.TakeIf(name)) {
@@ -91,7 +104,19 @@ void Journey::Include(Words& a_words)
 {
     if (m_openScripts.size() > kMaxIncludeDepth)
         throw StepFailure("the scripts include each other in a circle");
-    const fs::path file = FindFragment(a_words.Take("the fragment's name"), m_openScripts.back());
+    const std::string name = a_words.Take("the fragment's name");
+    const fs::path file = FindFragment(name, m_openScripts.back());
+    // "include NAME if any": a fragment that only some turns of a loop have.
+    const bool isOptional = a_words.Rest().size() >= 2 && a_words.Rest()[0] == "if" && a_words.Rest()[1] == "any";
+    if (isOptional) {
+        a_words.Take("");
+        a_words.Take("");
+    }
+    if (file.empty()) {
+        if (isOptional)
+            return;
+        throw StepFailure("there is no " + name + ".steps");
+    }
     while (!a_words.IsEmpty()) {
         const std::string word = a_words.Take("");
         const size_t equals = word.find('=');
@@ -108,6 +133,25 @@ void Journey::Repeat(Words& a_words)
     const double times = a_words.TakeNumber("the times");
     const Words command(a_words.TakeRest());
     for (int turn = 0; turn < times; ++turn) {
+        Words words = command;
+        RunLine(words);
+    }
+}
+
+void Journey::Each(Words& a_words)
+{
+    const std::string name = a_words.Take("the variable's name");
+    if (!a_words.TakeIf("in"))
+        throw StepFailure("the line lacks 'in'");
+    const std::vector<std::string> items = SplitList(a_words.Take("the list, joined by commas"));
+    const std::vector<std::string> skipped =
+        a_words.TakeIf("except") ? SplitList(a_words.Take("the list, joined by commas")) : std::vector<std::string>{};
+    const Words command(a_words.TakeRest());
+    for (const std::string& item : items) {
+        if (std::ranges::find(skipped, item) != skipped.end())
+            continue;
+        m_variables[name] = item;
+        // The line's own variables were replaced as it was read; those of a fragment that it includes are not yet.
         Words words = command;
         RunLine(words);
     }
