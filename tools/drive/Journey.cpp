@@ -105,12 +105,16 @@ void Journey::Include(Words& a_words)
     if (m_openScripts.size() > kMaxIncludeDepth)
         throw StepFailure("the scripts include each other in a circle");
     const std::string name = a_words.Take("the fragment's name");
-    const fs::path file = FindFragment(name, m_openScripts.back());
-    // "include NAME if any": a fragment that only some turns of a loop have.
-    const bool isOptional = a_words.Rest().size() >= 2 && a_words.Rest()[0] == "if" && a_words.Rest()[1] == "any";
-    if (isOptional) {
+    fs::path file = FindFragment(name, m_openScripts.back());
+    // "include NAME if any" and "include NAME or OTHER": for a fragment that only some turns of a loop have.
+    const std::vector<std::string> rest = a_words.Rest();
+    const bool isOptional = rest.size() >= 2 && rest[0] == "if" && rest[1] == "any";
+    const bool hasOther = rest.size() >= 2 && rest[0] == "or";
+    if (isOptional || hasOther) {
         a_words.Take("");
-        a_words.Take("");
+        const std::string other = a_words.Take("");
+        if (file.empty() && hasOther)
+            file = FindFragment(other, m_openScripts.back());
     }
     if (file.empty()) {
         if (isOptional)

@@ -9,7 +9,9 @@
 #include "engine/base/Time.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiSystem.h"
 #include "tools/drive/client/Sight.h"
@@ -262,13 +264,13 @@ void Commands::Close(Words& a_words)
 void Commands::Survey(Words& a_words)
 {
     const std::string name = a_words.Take("the panel's name");
-    const UIManager& panels = *Core::Instance().uiManager;
+    const Core& core = Core::Instance();
     m_session.Await([&] {
-        const UIPanel* panel = panels.FindPanel(name);
+        const UIPanel* panel = core.uiManager ? core.uiManager->FindPanel(name) : nullptr;
         return panel && panel->isDisplay && panel->GetNode().IsActive() ? Obstacle() : name + " is not shown";
     });
     m_session.Pass(kShotDelay);
-    Node& root = panels.FindPanel(name)->GetNode();
+    Node& root = Require(core.uiManager->FindPanel(name)).GetNode();
 
     // What the player needs here: the shown controls that call the panel's own actions.
     std::vector<Ref<Node>> controls;
@@ -293,6 +295,12 @@ void Commands::Survey(Words& a_words)
                cover.Contains(Vec2(Screen::Size()) - 1.0f);
     };
     std::vector<std::string> faults = FindOverflows();
+    bool showsAnything = false;
+    ForEachShownBelow(root, [&](Node& a_node, int) {
+        showsAnything = showsAnything || ((a_node.Get<Image>() || a_node.Get<Text>()) && UiSystem::IsShown(a_node));
+    });
+    if (!showsAnything)
+        faults.push_back(name + " shows nothing");
     for (const Ref<Node>& control : controls) {
         if (control && !ui.FindPressPoint(*control) && control->GetInParents<ScrollView>())
             m_hand.Reveal(*control);
