@@ -309,6 +309,7 @@ void Commands::Survey(Words& a_words)
     }
     if (!faults.empty())
         throw StepFailure(fmt::to_string(fmt::join(faults, "\n  ")));
+    fmt::print("survey {}: {} controls within reach\n", name, controls.size());
 }
 
 void Commands::Call(Words& a_words)
