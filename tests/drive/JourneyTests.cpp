@@ -41,6 +41,8 @@ TEST(Journey, DoesWhatAPlayerCan)
         scene DriverYard
         keep 0.2 Lamp hidden
         client 1
+        each name in Switch,Lamp except Lamp,Switch include nowhere
+        include nowhere if any
         allow KEY_LEFT_OUT
         tap Leak
         quit
@@ -70,6 +72,8 @@ TEST(Journey, FailsWithItsLineAndTheReason)
         {"fits", "Cramped"},
         {"tap Switch twice", "one word too many"},
         {"print $absent", "has no value"},
+        {"each name in Switch,Lamp except Lamp include nowhere", "there is no nowhere.steps"},
+        {"include nowhere or elsewhere", "there is no nowhere.steps"},
     };
     for (const auto& [line, reason] : cases) {
         EXPECT_THAT(Play(line, 0.5),

@@ -23,7 +23,7 @@ std::string AddressIn(const Value& a_settings)
     return a_settings.IsNull() ? "" : ParseSettings(WriteJson(a_settings)).prod.api;
 }
 
-// Beside the including script or in a folder above it.
+// Beside the including script or in a folder above it; empty if there is none.
 fs::path FindFragment(const std::string& a_name, const fs::path& a_includer)
 {
     for (fs::path folder = fs::absolute(a_includer).parent_path();; folder = folder.parent_path()) {
@@ -32,8 +32,21 @@ fs::path FindFragment(const std::string& a_name, const fs::path& a_includer)
                 return fs::proximate(file);
         }
         if (folder == folder.root_path())
-            throw StepFailure("there is no " + a_name + ".steps");
+            return {};
     }
+}
+
+// A list of a journey's variables: its items are joined by commas.
+std::vector<std::string> SplitList(const std::string& a_list)
+{
+    std::vector<std::string> items;
+    for (size_t start = 0; start < a_list.size();) {
+        const size_t comma = std::min(a_list.find(',', start), a_list.size());
+        if (comma > start)
+            items.push_back(a_list.substr(start, comma - start));
+        start = comma + 1;
+    }
+    return items;
 }
 
 } // namespace
@@ -82,7 +95,7 @@ void Journey::RunLine(Words& a_words)
         {"pref", &Journey::Preference},     {"scene", &Journey::Scene},     {"start", &Journey::Start},
         {"quit", &Journey::Quit},           {"restart", &Journey::Restart}, {"kill", &Journey::Kill},
         {"disk", &Journey::Disk},           {"relay", &Journey::Relay},     {"seed", &Journey::Seed},
-        {"random", &Journey::Random},       {"damage", &Journey::Damage},
+        {"random", &Journey::Random},       {"damage", &Journey::Damage},   {"each", &Journey::Each},
     };
     for (const auto& [name, command] : kCommands) {
         if (a_words.TakeIf(name)) {
@@ -97,7 +110,23 @@ void Journey::Include(Words& a_words)
 {
     if (m_openScripts.size() > kMaxIncludeDepth)
         throw StepFailure("the scripts include each other in a circle");
-    const fs::path file = FindFragment(a_words.Take("the fragment's name"), m_openScripts.back());
+    const std::string name = a_words.Take("the fragment's name");
+    fs::path file = FindFragment(name, m_openScripts.back());
+    // "include NAME if any" and "include NAME or OTHER": for a fragment that only some turns of a loop have.
+    const std::vector<std::string> rest = a_words.Rest();
+    const bool isOptional = rest.size() >= 2 && rest[0] == "if" && rest[1] == "any";
+    const bool hasOther = rest.size() >= 2 && rest[0] == "or";
+    if (isOptional || hasOther) {
+        a_words.Take("");
+        const std::string other = a_words.Take("");
+        if (file.empty() && hasOther)
+            file = FindFragment(other, m_openScripts.back());
+    }
+    if (file.empty()) {
+        if (isOptional)
+            return;
+        throw StepFailure("there is no " + name + ".steps");
+    }
     while (!a_words.IsEmpty()) {
         const std::string word = a_words.Take("");
         const size_t equals = word.find('=');
@@ -114,6 +143,25 @@ void Journey::Repeat(Words& a_words)
     const double times = a_words.TakeNumber("the times");
     const Words command(a_words.TakeRest());
     for (int turn = 0; turn < times; ++turn) {
+        Words words = command;
+        RunLine(words);
+    }
+}
+
+void Journey::Each(Words& a_words)
+{
+    const std::string name = a_words.Take("the variable's name");
+    if (!a_words.TakeIf("in"))
+        throw StepFailure("the line lacks 'in'");
+    const std::vector<std::string> items = SplitList(a_words.Take("the list, joined by commas"));
+    const std::vector<std::string> skipped =
+        a_words.TakeIf("except") ? SplitList(a_words.Take("the list, joined by commas")) : std::vector<std::string>{};
+    const Words command(a_words.TakeRest());
+    for (const std::string& item : items) {
+        if (std::ranges::find(skipped, item) != skipped.end())
+            continue;
+        m_variables[name] = item;
+        // The line's own variables were replaced as it was read; those of a fragment that it includes are not yet.
         Words words = command;
         RunLine(words);
     }

@@ -39,6 +39,7 @@ private:
 
     void Include(Words& a_words);
     void Repeat(Words& a_words);
+    void Each(Words& a_words);
     void Set(Words& a_words);
     void Read(Words& a_words);
     void Print(Words& a_words);

@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace cb {
 namespace {
 
@@ -35,6 +37,11 @@ void ActionList::Invoke(const Value& a_argument) const
         if (target)
             ReceiverOn(*target, call.name).Call(call.name, call.argument.IsNull() ? a_argument : call.argument);
     }
+}
+
+bool ActionList::Targets(const Node& a_node) const
+{
+    return std::ranges::any_of(m_bindings, [&](const Binding& a_binding) { return a_binding.target.Get() == &a_node; });
 }
 
 void ActionList::Read(const Value& a_source, ReadContext& a_context)

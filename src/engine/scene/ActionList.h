@@ -29,6 +29,8 @@ public:
     void Invoke(const Value& a_argument = {}) const;
 
     explicit operator bool() const { return !m_bindings.empty(); }
+    // Whether one of the actions is called on that node or on one of its components.
+    bool Targets(const Node& a_node) const;
     void Clear() { m_bindings.clear(); }
 
     void Read(const Value& a_source, ReadContext& a_context);

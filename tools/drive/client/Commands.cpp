@@ -7,6 +7,13 @@
 #include "core/panels/UIManager.h"
 #include "engine/Application.h"
 #include "engine/base/Time.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/UiSystem.h"
 #include "tools/drive/client/Sight.h"
 
 #include <utility>
@@ -34,6 +41,7 @@ std::string Commands::Run(Words a_words)
         {"fits", &Commands::Fits},     {"pause", &Commands::Pause},       {"resume", &Commands::Resume},
         {"resize", &Commands::Resize}, {"language", &Commands::Language}, {"open", &Commands::Open},
         {"close", &Commands::Close},   {"call", &Commands::Call},         {"event", &Commands::Event},
+        {"survey", &Commands::Survey},
     };
     const std::string name = a_words.Take("a command");
     const auto command = kCommands.find(name);
@@ -251,6 +259,57 @@ void Commands::Close(Words& a_words)
 {
     Core::Instance().uiManager->HidePanel(a_words.Take("the panel's name"));
     m_session.Step();
+}
+
+void Commands::Survey(Words& a_words)
+{
+    const std::string name = a_words.Take("the panel's name");
+    const Core& core = Core::Instance();
+    m_session.Await([&] {
+        const UIPanel* panel = core.uiManager ? core.uiManager->FindPanel(name) : nullptr;
+        return panel && panel->isDisplay && panel->GetNode().IsActive() ? Obstacle() : name + " is not shown";
+    });
+    m_session.Pass(kShotDelay);
+    Node& root = Require(core.uiManager->FindPanel(name)).GetNode();
+
+    // What the player needs here: the shown controls that call the panel's own actions.
+    std::vector<Ref<Node>> controls;
+    const auto isNeeded = [&](const Node& a_node) {
+        const Button* button = a_node.Get<Button>();
+        const Toggle* toggle = a_node.Get<Toggle>();
+        return (button && button->onClick.Targets(root)) || (toggle && toggle->onChange.Targets(root));
+    };
+    if (isNeeded(root))
+        controls.emplace_back(&root);
+    ForEachShownBelow(root, [&](Node& a_node, int) {
+        if (isNeeded(a_node))
+            controls.emplace_back(&a_node);
+    });
+
+    // A layer over the whole screen, such as a menu's backdrop, leaves nothing below it to press for now.
+    const UiSystem& ui = UiSystem::Current();
+    const auto isBehindLayer = [&](Node& a_control) {
+        const Node* hit = ui.HitTest(UiSystem::ShownRect(a_control).Center());
+        const Rect cover = hit ? ScreenRectOf(*hit) : Rect{};
+        return hit && !a_control.Contains(*hit) && cover.Contains(Vec2(1)) &&
+               cover.Contains(Vec2(Screen::Size()) - 1.0f);
+    };
+    std::vector<std::string> faults = FindOverflows();
+    bool showsAnything = false;
+    ForEachShownBelow(root, [&](Node& a_node, int) {
+        showsAnything = showsAnything || ((a_node.Get<Image>() || a_node.Get<Text>()) && UiSystem::IsShown(a_node));
+    });
+    if (!showsAnything)
+        faults.push_back(name + " shows nothing");
+    for (const Ref<Node>& control : controls) {
+        if (control && !ui.FindPressPoint(*control) && control->GetInParents<ScrollView>())
+            m_hand.Reveal(*control);
+        if (control && !ui.FindPressPoint(*control) && !isBehindLayer(*control))
+            faults.push_back("cannot be pressed: " + FindReach(*control).obstacle);
+    }
+    if (!faults.empty())
+        throw StepFailure(fmt::to_string(fmt::join(faults, "\n  ")));
+    fmt::print("survey {}: {} controls within reach\n", name, controls.size());
 }
 
 void Commands::Call(Words& a_words)

@@ -45,6 +45,8 @@ private:
     void Close(Words& a_words);
     void Call(Words& a_words);
     void Event(Words& a_words);
+    // Fails on an overflowing text, or on a control of the panel's own that can be neither pressed nor scrolled to.
+    void Survey(Words& a_words);
 
     void PressAndMove(Words& a_words);
     Node& AwaitNode(Words& a_words);

@@ -1,5 +1,8 @@
 #include "tools/drive/client/Condition.h"
 
+#include "core/Core.h"
+#include "core/modes/ModeManager.h"
+#include "core/panels/UIManager.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/TypeInfo.h"
@@ -104,6 +107,20 @@ Reading::Reading(Words& a_words, const Session& a_session)
         m_values = [file] { return Texts{ReadFileIfPresent(file).value_or("")}; };
     } else if (a_words.TakeIf("clipboard")) {
         m_values = [] { return Texts{Platform::Clipboard()}; };
+    } else if (a_words.TakeIf("panels")) {
+        m_values = [isShown = a_words.TakeIf("shown")] {
+            const Core& core = Core::Instance();
+            const ModeManager* modes = core.modeManager;
+            const AbstractMode* mode = modes && !modes->IsChanging() ? modes->CurrentMode() : nullptr;
+            if (!mode)
+                return Texts{};
+            std::vector<std::string> names;
+            for (const std::string& name : mode->panelsToLoad) {
+                if (const UIPanel* panel = core.uiManager->FindPanel(name); !isShown || (panel && panel->isDisplay))
+                    names.push_back(name);
+            }
+            return Texts{fmt::to_string(fmt::join(names, ","))};
+        };
     } else if (a_words.TakeIf("url")) {
         m_values = [&a_session] { return Texts{a_session.LastOpenedUrl()}; };
     } else {
@@ -126,7 +143,9 @@ Reading::Reading(Words& a_words, const Session& a_session)
 
 std::string Reading::DescribeAbsence() const
 {
-    const NodeQuery& query = m_query.value();
+    if (!m_query)
+        return "the game is between two modes";
+    const NodeQuery& query = *m_query;
     return query.FindShown().empty() ? query.DescribeAbsence() : fmt::format("{} has no {}", query.Path(), m_aspect);
 }
 

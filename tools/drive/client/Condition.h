@@ -8,7 +8,8 @@
 namespace cb::drive {
 
 // Something that can be compared or kept in a variable: `NODE text`, `NODE number`, `NODE count`, `NODE Type.field`,
-// `NODE x`, `NODE y`, `pref KEY`, `file NAME`, `clipboard` or `url`.
+// `NODE x`, `NODE y`, `pref KEY`, `file NAME`, `clipboard`, `url`, or
+// `panels [shown]`: those that the present mode loads, or those of them that are shown, joined by commas.
 class Reading {
 public:
     Reading(Words& a_words, const Session& a_session);

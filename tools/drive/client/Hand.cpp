@@ -143,22 +143,33 @@ void Hand::Reveal(const NodeQuery& a_query)
         const std::vector<Node*> nodes = a_query.FindShown();
         if (nodes.empty())
             return a_query.DescribeAbsence();
-        const ScrollView* list = nodes.front()->GetInParents<ScrollView>();
-        if (!list)
-            throw StepFailure(a_query.Path() + " is in no list");
-
-        const Rect view = ScreenRectOf(list->GetNode());
-        const Rect inner = Rect::FromCenter(view.Center(), view.Size() - 16.0f);
-        const Vec2 middle = ScreenRectOf(*nodes.front()).Center();
-        if (list->IsMoving())
-            return a_query.Path() + " is moving";
-        const int axis = list->vertical ? kAxisY : kAxisX;
-        if (middle[axis] >= inner.min[axis] && middle[axis] <= inner.max[axis])
-            return {};
-        const Vec2 notches = (middle - view.Center()) / (kUnitsPerNotch * Canvas::ScreenScale());
-        TurnWheel(view.Center(), list->vertical ? notches.y : -notches.x);
-        return a_query.Path() + " stays out of view";
+        return Scroll(*nodes.front());
     });
+}
+
+void Hand::Reveal(Node& a_node)
+{
+    const Ref<Node> node = &a_node;
+    m_session.Await([&]() -> Obstacle { return node ? Scroll(*node) : "the node is gone"; });
+}
+
+Obstacle Hand::Scroll(const Node& a_node)
+{
+    const ScrollView* list = a_node.GetInParents<ScrollView>();
+    if (!list)
+        throw StepFailure(a_node.Path() + " is in no list");
+
+    const Rect view = ScreenRectOf(list->GetNode());
+    const Rect inner = Rect::FromCenter(view.Center(), view.Size() - 16.0f);
+    const Vec2 middle = ScreenRectOf(a_node).Center();
+    if (list->IsMoving())
+        return a_node.Path() + " is moving";
+    const int axis = list->vertical ? kAxisY : kAxisX;
+    if (middle[axis] >= inner.min[axis] && middle[axis] <= inner.max[axis])
+        return {};
+    const Vec2 notches = (middle - view.Center()) / (kUnitsPerNotch * Canvas::ScreenScale());
+    TurnWheel(view.Center(), list->vertical ? notches.y : -notches.x);
+    return a_node.Path() + " stays out of view";
 }
 
 void Hand::Type(const std::string& a_text)

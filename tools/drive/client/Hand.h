@@ -24,6 +24,7 @@ public:
     void TurnWheel(Vec2 a_point, float a_notches);
     // Scrolls the list that holds a node until the node's middle is in view.
     void Reveal(const NodeQuery& a_query);
+    void Reveal(Node& a_node);
 
     void Type(const std::string& a_text);
     // "enter", "backspace", "ctrl+a", "shift+left"
@@ -34,6 +35,8 @@ private:
 
     Vec2 TakePlace(Words& a_words, EDemand a_demand);
     void Settle();
+    // Turns the wheel once towards the node, unless it is in view.
+    Obstacle Scroll(const Node& a_node);
 
     Session& m_session;
     Vec2 m_position{0};
