@@ -4,10 +4,12 @@
 #include "core/content/AssetLoader.h"
 #include "core/modes/AbstractMode.h"
 #include "core/panels/UIManager.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/NodeTemplate.h"
 #include "engine/storage/Storage.h"
 #include "engine/ui/AnchoredRect.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "match/hud/cardview/CardDisplayer.h"
 #include "playerdata/story/StoryManager.h"
 #include "story/tutorial/TutoListenerManager.h"
@@ -286,6 +288,35 @@ TEST_F(HighlighterTest, TheFrameGrowsOverItsTargetAndOutlivesIt)
     highlighter->Clear();
     EXPECT_FALSE(highlighter->IsContentActive());
     EXPECT_TRUE(TakeExceptions().empty());
+}
+
+TEST_F(HighlighterTest, ShadesDimTheWholeScreenButTheFrame)
+{
+    Show({});
+    Pass(1);
+    const Rect screen{Vec2(0), Vec2(Screen::Size())};
+    const Rect frame = AnchoredRect::Of(highlighter->GetNode()).ScreenRect();
+    // How many shown shades lie over a point, and how dark the darkest of them is.
+    const auto shadesAt = [&](Vec2 a_point) {
+        int count = 0;
+        float alpha = 0;
+        for (const Ref<Button>& shade : highlighter->raycastBtns) {
+            Node& node = shade->GetNode();
+            if (node.IsActiveInTree() && AnchoredRect::Of(node).ScreenRect().Contains(a_point)) {
+                ++count;
+                alpha = std::max(alpha, node.Get<Image>()->color.a);
+            }
+        }
+        return std::pair(count, alpha);
+    };
+    for (const Vec2 point : {screen.min + 1.0f, screen.max - 1.0f, Vec2(screen.min.x + 1, screen.max.y - 1),
+                             Vec2(frame.Center().x, screen.min.y + 1), Vec2(frame.Center().x, screen.max.y - 1),
+                             Vec2(frame.min.x - 2, frame.Center().y), Vec2(frame.max.x + 2, frame.Center().y)}) {
+        const auto [count, alpha] = shadesAt(point);
+        EXPECT_EQ(count, 1) << point.x << ' ' << point.y;
+        EXPECT_GT(alpha, 0.5f) << point.x << ' ' << point.y;
+    }
+    EXPECT_EQ(shadesAt(frame.Center()).first, 0);
 }
 
 TEST_F(HighlighterTest, AWaitDuringWhichTheLessonEndsClearsTheHighlight)
