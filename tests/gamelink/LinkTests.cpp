@@ -167,6 +167,28 @@ TEST_F(Link, StaleEventsLeaveANewerConnectionAlone)
     EXPECT_TRUE(RunUntil(EConnectionStatus::Connected));
 }
 
+TEST_F(Link, AnAnswerToAnEarlierCallDoesNotEndTheNextOne)
+{
+    ASSERT_TRUE(RequestConnection());
+    ASSERT_TRUE(RunUntil([&] { return !fromServer.empty(); }));
+    const Datagram earlierAnswer = fromServer.front();
+    servers.RequestDisconnection(EServerType::Game);
+    ASSERT_TRUE(RunUntil(EConnectionStatus::Null));
+
+    // The server goes on repeating its answer to the call that was given up, and one comes in mid-call.
+    ASSERT_TRUE(RequestConnection());
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (servers.GetServerObjectStatus(EServerType::Game) != EConnectionStatus::Connecting &&
+           std::chrono::steady_clock::now() < deadline)
+        std::this_thread::yield();
+    relay.Send(client, earlierAnswer);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+
+    ASSERT_TRUE(
+        RunUntil([&] { return servers.GetServerObjectStatus(EServerType::Game) != EConnectionStatus::Connecting; }));
+    EXPECT_EQ(servers.GetServerObjectStatus(EServerType::Game), EConnectionStatus::Connected);
+}
+
 TEST_F(Link, ATokenForTheIPv6LoopbackConnects)
 {
     try {

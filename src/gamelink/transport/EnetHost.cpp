@@ -3,11 +3,50 @@
 #include <enet/enet.h>
 
 #include <algorithm>
+#include <cstring>
 #include <stdexcept>
 
 namespace cb {
 
 using DatagramBuffer = std::array<uint8_t, ENET_PROTOCOL_MAXIMUM_MTU + kEncryptionOverhead>;
+
+namespace {
+
+// A server repeats its answer to a call until it is acknowledged, so a call that was given up mid-way is still answered
+// after the next one has begun, on the same slot. ENet ends the call under way when such an answer names another call;
+// it is dropped here instead.
+bool AnswersAnEarlierCall(const ENetHost& a_host, std::span<const uint8_t> a_datagram)
+{
+    if (a_datagram.size() < sizeof(enet_uint16))
+        return false;
+    const unsigned header = a_datagram[0] << 8 | a_datagram[1];
+    const size_t slot = header & ENET_PROTOCOL_MAXIMUM_PEER_ID;
+    if (slot >= a_host.peerCount || a_host.peers[slot].state != ENET_PEER_STATE_CONNECTING ||
+        (header & ENET_PROTOCOL_HEADER_FLAG_COMPRESSED) != 0)
+        return false;
+
+    size_t offset = (header & ENET_PROTOCOL_HEADER_FLAG_SENT_TIME) != 0 ? sizeof(ENetProtocolHeader) : 2;
+    if (a_host.checksum != nullptr)
+        offset += sizeof(enet_uint32);
+    // The answer follows the acknowledgements; a command that carries data ends the search.
+    while (offset + sizeof(ENetProtocolCommandHeader) <= a_datagram.size()) {
+        const uint8_t command = a_datagram[offset] & ENET_PROTOCOL_COMMAND_MASK;
+        const size_t size = enet_protocol_command_size(command);
+        if (size == 0 || offset + size > a_datagram.size())
+            return false;
+        if (command == ENET_PROTOCOL_COMMAND_VERIFY_CONNECT) {
+            ENetProtocolVerifyConnect answer;
+            std::memcpy(&answer, a_datagram.data() + offset, sizeof(answer));
+            return answer.connectID != a_host.peers[slot].connectID;
+        }
+        if (command != ENET_PROTOCOL_COMMAND_ACKNOWLEDGE)
+            return false;
+        offset += size;
+    }
+    return false;
+}
+
+} // namespace
 
 // While one exists, ENet's sends and receives on this thread go through its host.
 struct SocketHook {
@@ -49,6 +88,8 @@ struct SocketHook {
                 continue;
             const auto plain = host->m_filter.OnReceive(peer, *datagram, buffer);
             if (!plain || plain->empty() || plain->size() > a_target.dataLength)
+                continue;
+            if (!host->m_isListening && AnswersAnEarlierCall(*host->m_host, *plain))
                 continue;
             std::ranges::copy(*plain, static_cast<uint8_t*>(a_target.data));
             a_address = {host->AliasOf(from), from.port};

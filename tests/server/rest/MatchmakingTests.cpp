@@ -43,6 +43,8 @@ TEST_F(Matchmaking, BringsABotAfterTheWaitButDropsWhoeverIsSilent)
     m_ada.Ask("POST matchmaking", kRankedDuel);
     Confirm(m_ada);
     m_bob.Ask("POST matchmaking", kRankedDuel);
+    EXPECT_EQ(m_ada.Books()["confirmed"], true);
+    EXPECT_EQ(m_bob.Books()["confirmed"], false);
     m_ada.Control("advance", R"({"seconds": 1000})");
 
     m_ada.Await("MATCHMAKING_COMPLETED");

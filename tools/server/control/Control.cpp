@@ -111,6 +111,7 @@ Value Control::ReadBooks(const Value& a_arguments)
     books.Set("online", m_services.notifier.IsOnline(account.guid));
     books.Set("pongs", m_services.notifier.PongCount());
     books.Set("waiting", m_services.matchmaker.IsWaiting(account.guid));
+    books.Set("confirmed", m_services.matchmaker.HasConfirmed(account.guid));
     books.Set("playing", m_services.matches.Host().FindMatchOf(account.guid).has_value());
     books.Set("group", group ? Value::MakeObject(group->Describe()) : Value());
     books.Set("clan", clan ? ToValue(*clan) : Value());

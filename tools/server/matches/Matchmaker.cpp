@@ -38,6 +38,13 @@ bool Matchmaker::IsWaiting(const std::string& a_player) const
     return std::ranges::any_of(m_tickets, [&](const Ticket& a_ticket) { return Contains(a_ticket.party, a_player); });
 }
 
+bool Matchmaker::HasConfirmed(const std::string& a_player) const
+{
+    return std::ranges::any_of(m_tickets, [&](const Ticket& a_ticket) {
+        return Contains(a_ticket.party, a_player) && !Contains(a_ticket.unconfirmed, a_player);
+    });
+}
+
 void Matchmaker::Confirm(const std::string& a_player)
 {
     for (Ticket& ticket : m_tickets)

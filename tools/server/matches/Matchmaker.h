@@ -14,6 +14,8 @@ public:
     // Gives the guid by which the notifier's messages name this wait.
     std::string Enqueue(MatchOrder a_order, std::vector<std::string> a_party);
     bool IsWaiting(const std::string& a_player) const;
+    // Whether the player waits and has answered that they are there.
+    bool HasConfirmed(const std::string& a_player) const;
     void Confirm(const std::string& a_player);
     // Takes the player's whole party out of the queue.
     void Cancel(const std::string& a_player);
