@@ -44,3 +44,9 @@ if(CB_SANITIZE)
     add_library(cb_sanitizer_support OBJECT ${CMAKE_CURRENT_LIST_DIR}/SanitizerSupport.cpp)
     target_link_libraries(cb_options INTERFACE cb_sanitizer_support $<TARGET_OBJECTS:cb_sanitizer_support>)
 endif()
+# Lets libFuzzer follow the branches of everything; only the fuzzers themselves link its driver.
+if(CB_FUZZ)
+    target_compile_options(cb_options INTERFACE -fsanitize=fuzzer-no-link)
+    # Clang cannot match the constrained friends of the system's Beast to their definitions.
+    target_compile_definitions(cb_options INTERFACE BOOST_ASIO_DISABLE_CONCEPTS)
+endif()

@@ -45,6 +45,11 @@ public:
     void SendApiTokenRequest(const std::string& a_googleToken = {});
     void RevokeApiToken() { apiToken.reset(); }
 
+    // Hands what came back, or nothing, to the request's callback; a_tokenSent is the token that went with it. Every
+    // answer comes in here.
+    void Conclude(const RequestDefinition& a_definition, ApiPath a_path, ApiFields a_fields,
+                  const HttpResponse* a_response, const std::string& a_tokenSent);
+
     // A failure leaves no game token.
     bool ParseGameToken(std::string_view a_text, bool a_isSpectator);
 
@@ -55,9 +60,6 @@ public:
 
 private:
     Task RequestAPIRoutine(const RequestDefinition& a_definition, double a_delay, ApiPath a_path, ApiFields a_fields);
-    void Conclude(const RequestDefinition& a_definition, ApiPath a_path, ApiFields a_fields,
-                  const HttpResponse* a_response, const std::string& a_tokenSent);
-
     std::multiset<EApiRequest> m_inFlight;
     std::set<EApiRequest> m_successfullRequests;
 };

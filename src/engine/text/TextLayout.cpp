@@ -228,8 +228,9 @@ size_t TextLayout::OffsetAt(Vec2 a_point) const
         return a_point.y >= a_line.origin.y - a_line.descent * m_scale;
     });
 
-    // The place after the last glyph of a line is the start of the next line, so only the last line has it.
-    const uint32_t last = &line == &m_lines.back() ? line.end : line.end - 1;
+    // The place after the last glyph of a line is the start of the next line, so only the last line has it. A line
+    // that its ellipsis has emptied has its start alone.
+    const uint32_t last = &line == &m_lines.back() || line.end == line.begin ? line.end : line.end - 1;
     uint32_t at = line.begin;
     for (float x = line.origin.x; at < last && a_point.x > x + glyphs[at].advance * m_scale / 2; ++at)
         x += glyphs[at].advance * m_scale;

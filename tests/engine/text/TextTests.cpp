@@ -108,6 +108,14 @@ TEST(TextLayout, EveryCaretPlaceIsFoundAgainFromItsPosition)
     EXPECT_EQ(LayOut("", Vec2(300), {.align = ETextAlign::Right}).CaretAt(0).max, Vec2(300));
 }
 
+TEST(TextLayout, ALineThatItsEllipsisEmptiesKeepsOneCaretPlace)
+{
+    const TextLayout cut = LayOut("ab\ncd", {1, 1000}, {.wraps = false, .overflow = ETextOverflow::Ellipsis});
+    ASSERT_EQ(cut.LineCount(), 2);
+    EXPECT_EQ(cut.OffsetAt({999, 999}), 0u);
+    EXPECT_EQ(cut.OffsetAt({999, -999}), 3u);
+}
+
 TEST(GlyphAtlas, StartsOverWhenFullWithoutLosingThePagesOfTheFrame)
 {
     GlyphAtlas atlas;
