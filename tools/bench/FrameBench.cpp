@@ -52,7 +52,7 @@ void FrameFloor(benchmark::State& a_state)
 }
 
 // A fixed number of frames, since each try at finding one would start the game again.
-BENCHMARK(Frame)->Arg(kUnitCount)->Arg(4 * kUnitCount)->Iterations(150)->Repetitions(kRepetitions);
+BENCHMARK(Frame)->Arg(kUnitCount)->Arg(int64_t{4} * kUnitCount)->Iterations(150)->Repetitions(kRepetitions);
 BENCHMARK(FrameFloor)->MinTime(0.1)->Repetitions(kRepetitions);
 
 const Figure frameMs("frame_ms_500",
