@@ -44,7 +44,10 @@ for entry in json.load(open(f"{root}/build/release/compile_commands.json")):
 json.dump(entries, open(out, "w"), indent=1)
 PYTHON
 
-tidy=$(command -v run-clang-tidy-14 || command -v run-clang-tidy)
+tidy=$(command -v run-clang-tidy-14 || command -v run-clang-tidy) || {
+    echo "scripts/tidy.sh needs the clang-tidy package" >&2
+    exit 2
+}
 say "Running clang-tidy"
 log=$database/findings.txt
 "$tidy" -quiet -j "$jobs" -p "$database" -header-filter "^$root/(src|tools)/" "$root/(src|tools)/.*${filter}" \
