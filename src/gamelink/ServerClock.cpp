@@ -47,7 +47,7 @@ void ServerClock::OnSyncPacketReceive(int64_t a_serverTime, uint16_t a_syncId)
     if (++m_syncCount < kSyncCountRequired)
         return;
 
-    const int64_t halfRoundTrip = m_syncServerDeltas / (2 * kSyncCountRequired);
+    const int64_t halfRoundTrip = m_syncServerDeltas / (int64_t{2} * kSyncCountRequired);
     m_serverTimeOffset = a_serverTime + halfRoundTrip - now;
     m_serverTimeWithPingOffset = a_serverTime - now;
     Log(ELogLevel::Info, "Sync",
@@ -75,7 +75,7 @@ void ServerClock::Reset()
 
 int64_t ServerClock::TimeFrom(const std::atomic<int64_t>& a_offset) const
 {
-    return m_initialized ? a_offset + Time::RealMilliseconds() - kDelayedTickCount * m_tickDuration : 0;
+    return m_initialized ? a_offset + Time::RealMilliseconds() - int64_t{kDelayedTickCount} * m_tickDuration : 0;
 }
 
 int64_t ServerClock::GetCurrentRealTick() const

@@ -16,7 +16,7 @@ void Frame(benchmark::State& a_state)
     CrowdedMatch match(static_cast<int>(a_state.range(0)));
     uint64_t allocations = 0;
     size_t drawCalls = 0;
-    for (auto _ : a_state) {
+    for (auto _ : a_state) { // NOLINT(clang-analyzer-deadcode.DeadStores): the loop only counts the runs
         const uint64_t before = AllocationCount();
         match.PlayFrame();
         allocations += AllocationCount() - before;
@@ -36,7 +36,7 @@ void FrameFloor(benchmark::State& a_state)
     std::vector<DrawVertex> written(kUnitCount * figure.size());
 
     float angle = 0;
-    for (auto _ : a_state) {
+    for (auto _ : a_state) { // NOLINT(clang-analyzer-deadcode.DeadStores): the loop only counts the runs
         DrawVertex* out = written.data();
         for (int unit = 0; unit < kUnitCount; ++unit) {
             const Affine place = Affine::From(Vec2(unit, angle), angle + static_cast<float>(unit), Vec2(1));
@@ -52,7 +52,7 @@ void FrameFloor(benchmark::State& a_state)
 }
 
 // A fixed number of frames, since each try at finding one would start the game again.
-BENCHMARK(Frame)->Arg(kUnitCount)->Arg(4 * kUnitCount)->Iterations(150)->Repetitions(kRepetitions);
+BENCHMARK(Frame)->Arg(kUnitCount)->Arg(int64_t{4} * kUnitCount)->Iterations(150)->Repetitions(kRepetitions);
 BENCHMARK(FrameFloor)->MinTime(0.1)->Repetitions(kRepetitions);
 
 const Figure frameMs("frame_ms_500",

@@ -35,7 +35,7 @@ void BareDecrypt(benchmark::State& a_state)
     Traffic traffic;
     const std::array<uint8_t, crypto_aead_chacha20poly1305_ietf_NPUBBYTES> nonce{};
     const auto cipher = std::span(traffic.datagram).subspan(kSequenceSize);
-    for (auto _ : a_state) {
+    for (auto _ : a_state) { // NOLINT(clang-analyzer-deadcode.DeadStores): the loop only counts the runs
         if (crypto_aead_chacha20poly1305_ietf_decrypt(traffic.buffer.data(), nullptr, nullptr, cipher.data(),
                                                       cipher.size(), nullptr, 0, nonce.data(), traffic.key.data()) != 0)
             a_state.SkipWithError("The datagram does not decrypt");
@@ -45,7 +45,7 @@ void BareDecrypt(benchmark::State& a_state)
 void DecryptAndDecode(benchmark::State& a_state)
 {
     Traffic traffic;
-    for (auto _ : a_state) {
+    for (auto _ : a_state) { // NOLINT(clang-analyzer-deadcode.DeadStores): the loop only counts the runs
         const auto packet = DecryptDatagram(traffic.datagram, traffic.key, traffic.buffer).value();
         const auto message = TryDecodePacket<stc_EntitiesMovement>(packet).value();
         benchmark::DoNotOptimize(message.movements.data());

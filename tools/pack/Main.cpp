@@ -7,7 +7,8 @@
 
 #include <CLI/CLI.hpp>
 
-int main(int a_count, char** a_arguments)
+// Only a broken installation throws before the handlers, and the runtime names what it threw.
+int main(int a_count, char** a_arguments) // NOLINT(bugprone-exception-escape)
 {
     cb::pack::PackOptions options{.content = "content",
                                   .output = cb::PackedContentFolder(),

@@ -22,7 +22,8 @@ void PrintProblem(const cb::LogEntry& a_entry)
 
 } // namespace
 
-int main(int argc, char** argv)
+// Only a broken installation throws before the handlers, and the runtime names what it threw.
+int main(int argc, char** argv) // NOLINT(bugprone-exception-escape)
 {
     constexpr uint16_t kDefaultPort = 8470;
     cb::server::ServerOptions options{kDefaultPort, DefaultDataFolder(), cb::PackedContentFolder()};

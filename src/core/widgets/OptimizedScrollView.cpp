@@ -70,7 +70,8 @@ void OptimizedScrollView::Rebuild()
         if (entry < 0 || entry >= m_count)
             continue;
         Vec2 cell(0);
-        cell[along] = static_cast<float>(entry / cellsPerLine);
+        const int line = entry / cellsPerLine;
+        cell[along] = static_cast<float>(line);
         cell[across] = static_cast<float>(entry % cellsPerLine);
 
         AnchoredRect& item = *m_items[copy];

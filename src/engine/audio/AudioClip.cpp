@@ -8,7 +8,7 @@
 namespace cb {
 namespace {
 
-constexpr sf_count_t kMaxFrames = 48'000 * 600;
+constexpr sf_count_t kMaxFrames = sf_count_t{48'000} * 600;
 
 // A sound file that is read from memory.
 class SoundReader {

@@ -76,14 +76,14 @@ public:
     // "hh:mm[:ss[.fraction]]", in milliseconds.
     int64_t Clock()
     {
-        int64_t time = Number(2, 23) * 3'600'000;
+        int64_t time = int64_t{Number(2, 23)} * 3'600'000;
         Expect(":");
-        time += Number(2, 59) * 60'000;
+        time += int64_t{Number(2, 59)} * 60'000;
         if (Skip(":"))
-            time += Number(2, 60) * 1000;
+            time += int64_t{Number(2, 60)} * 1000;
         if (Skip(".")) {
             for (int unit = 100; m_valid && AtDigit(); unit /= 10)
-                time += Number(1, 9) * unit;
+                time += int64_t{Number(1, 9)} * unit;
         }
         return time;
     }
@@ -98,7 +98,7 @@ public:
         }
         const int hours = Number(2, 23);
         const int minutes = Skip(":") || AtDigit() ? Number(2, 59) : 0;
-        return sign * (hours * 60 + minutes) * 60'000;
+        return int64_t{sign} * (hours * 60 + minutes) * 60'000;
     }
 
     std::optional<int64_t> Finish(int a_year, int a_month, int a_day, int64_t a_time) const

@@ -10,6 +10,7 @@ namespace {
 
 uint8_t ToByte(float a_value)
 {
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): the value is never negative, where adding a half rounds right
     return static_cast<uint8_t>(Clamp01(a_value) * 255 + 0.5f);
 }
 

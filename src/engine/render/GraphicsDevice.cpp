@@ -75,7 +75,7 @@ GraphicsDevice::GraphicsDevice()
 
     glGenVertexArrays(1, &m_vertexArray);
     glBindVertexArray(m_vertexArray);
-    glGenBuffers(m_buffers.size(), m_buffers.data());
+    glGenBuffers(static_cast<GLsizei>(m_buffers.size()), m_buffers.data());
     glBindBuffer(GL_ARRAY_BUFFER, m_buffers[0]);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_buffers[1]);
     DescribeAttribute(BatchShader::Position, 2, GL_FLOAT, GL_FALSE, offsetof(DrawVertex, position));
@@ -92,7 +92,7 @@ GraphicsDevice::~GraphicsDevice()
 {
     for (const auto& [texture, uploaded] : m_textures)
         glDeleteTextures(1, &uploaded.name);
-    glDeleteBuffers(m_buffers.size(), m_buffers.data());
+    glDeleteBuffers(static_cast<GLsizei>(m_buffers.size()), m_buffers.data());
     glDeleteVertexArrays(1, &m_vertexArray);
 }
 
@@ -111,8 +111,10 @@ void GraphicsDevice::Draw(const DrawList& a_list, Vec2i a_offset)
         Clear(a_list.Background());
     }
 
-    glBufferData(GL_ARRAY_BUFFER, a_list.Vertices().size_bytes(), a_list.Vertices().data(), GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, a_list.Indices().size_bytes(), a_list.Indices().data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(a_list.Vertices().size_bytes()), a_list.Vertices().data(),
+                 GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(a_list.Indices().size_bytes()),
+                 a_list.Indices().data(), GL_STREAM_DRAW);
 
     const BatchShader* current = nullptr;
     for (const DrawCall& call : a_list.Calls()) {
@@ -133,7 +135,7 @@ void GraphicsDevice::Draw(const DrawList& a_list, Vec2i a_offset)
         }
         SetClip(call.clip, a_offset);
         SetMask(call.mask);
-        glDrawElements(GL_TRIANGLES, call.indexCount, GL_UNSIGNED_INT,
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(call.indexCount), GL_UNSIGNED_INT,
                        BufferOffset(call.firstIndex * sizeof(uint32_t)));
     }
 }

@@ -9,7 +9,7 @@ namespace cb {
 
 void CrashLog::Record(std::string_view a_text) noexcept
 {
-    constexpr uintmax_t kMaxBytes = 512 * 1024;
+    constexpr uintmax_t kMaxBytes = uintmax_t{512} * 1024;
 
     const std::scoped_lock lock(m_lock);
     if (a_text == m_lastText)

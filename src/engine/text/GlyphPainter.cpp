@@ -46,7 +46,7 @@ void GlyphPainter::Draw(const ShapedGlyph& a_glyph)
     const float advance = a_glyph.advance * m_scale;
     if (a_glyph.kind == EGlyphKind::Letter) {
         DrawLetter(a_glyph, size);
-    } else if (a_glyph.kind == EGlyphKind::Picture && m_layer == ETextLayer::Face) {
+    } else if (a_glyph.kind == EGlyphKind::Picture && a_glyph.picture && m_layer == ETextLayer::Face) {
         const Rect bounds = ShapedText::PictureBounds(a_glyph);
         a_glyph.picture->Draw(m_list, m_transform, {m_pen + bounds.min * m_scale, m_pen + bounds.max * m_scale},
                               PaintFor(a_glyph));

@@ -70,6 +70,7 @@ float Text::PreferredWidth() const
 float Text::PreferredHeight() const
 {
     const float width = GetRect().Width();
+    // NOLINTNEXTLINE(bugprone-narrowing-conversions): the check takes a float's infinity for a wider constant
     return std::ceil(Laid().PreferredSize(m_style.wraps && width > 0 ? width : TextLayout::kUnbounded).y);
 }
 

@@ -11,8 +11,9 @@
 #include <memory>
 #include <vector>
 
-struct _ENetHost;
-struct _ENetPeer;
+// The library's own names for its host and peer, declared here so that its header stays out of ours.
+struct _ENetHost; // NOLINT(bugprone-reserved-identifier)
+struct _ENetPeer; // NOLINT(bugprone-reserved-identifier)
 
 namespace cb {
 

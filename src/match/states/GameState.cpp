@@ -153,14 +153,18 @@ void GameState::OnPinch(float a_value)
 {
     OnEntityClickedCancel();
     const bool isAtWidest = cameraMgr->ZoomLevel() + 1 >= std::ssize(cameraMgr->zoomSizes);
-    if (GameCard::AnyCardSelected())
-        cameraMgr->OnPinch(a_value);
-    else if (m_displayMapStrat && a_value > 0)
-        DisplayStratMap(false);
-    else if (!m_displayMapStrat && a_value < 0 && isAtWidest)
-        DisplayStratMap(true);
-    else if (!m_displayMapStrat)
-        cameraMgr->OnPinch(a_value);
+    if (!GameCard::AnyCardSelected()) {
+        if (m_displayMapStrat) {
+            if (a_value > 0)
+                DisplayStratMap(false);
+            return;
+        }
+        if (a_value < 0 && isAtWidest) {
+            DisplayStratMap(true);
+            return;
+        }
+    }
+    cameraMgr->OnPinch(a_value);
 }
 
 void GameState::OnEntityClickedSelected(Entity& a_selectedEntity)

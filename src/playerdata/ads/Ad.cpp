@@ -26,7 +26,8 @@ void Ad::Cache()
     m_adsLeftCount = Prefs().GetInt("Ads_LeftCount_" + name, limitRate);
     const int64_t end =
         std::max<int64_t>(ParseInteger<int64_t>(Prefs().GetString("Ads_ResetAt_" + name, "0")).value_or(0), 0);
-    resetAt = Time::RealSeconds() + static_cast<double>((end - TicksNow()) / kTicksPerSecond);
+    const int64_t wholeSecondsLeft = (end - TicksNow()) / kTicksPerSecond;
+    resetAt = Time::RealSeconds() + static_cast<double>(wholeSecondsLeft);
 }
 
 void Ad::StartPeriod()

@@ -102,7 +102,7 @@ bool Words::TakeIf(std::string_view a_word)
 
 std::optional<Words> Words::SplitAt(std::string_view a_word)
 {
-    const auto found = std::find(m_words.begin() + m_next, m_words.end(), a_word);
+    const auto found = std::find(m_words.begin() + static_cast<std::ptrdiff_t>(m_next), m_words.end(), a_word);
     if (found == m_words.end())
         return std::nullopt;
     Words after({found + 1, m_words.end()});

@@ -27,7 +27,10 @@ public:
 
     bool IsEmpty() const { return m_next == m_words.size(); }
     bool NextIsNumber() const;
-    std::vector<std::string> Rest() const { return {m_words.begin() + m_next, m_words.end()}; }
+    std::vector<std::string> Rest() const
+    {
+        return {m_words.begin() + static_cast<std::ptrdiff_t>(m_next), m_words.end()};
+    }
 
     // a_what names the word in the complaint when it is missing.
     std::string Take(std::string_view a_what);

@@ -216,11 +216,10 @@ void Battle::Judge()
 
     const bool isTimeUp = m_endsAt && m_arena.Now() >= *m_endsAt;
     const bool isTied = m_scores[0] == m_scores[1];
-    if (!m_arena.FortOf(0) || !m_arena.FortOf(1) || (m_isOvertime && (isTimeUp || !isTied)))
-        End(Leader());
-    else if (isTimeUp && isTied && m_rules.overtime > 0)
+    const bool isDecided = !m_arena.FortOf(0) || !m_arena.FortOf(1) || (m_isOvertime && (isTimeUp || !isTied));
+    if (!isDecided && isTimeUp && isTied && m_rules.overtime > 0)
         StartOvertime();
-    else if (isTimeUp)
+    else if (isDecided || isTimeUp)
         End(Leader());
 }
 

@@ -153,14 +153,14 @@ std::optional<uint8_t> Bot::PickTroop(Rate a_rate)
 {
     std::optional<uint8_t> best;
     float bestRating = 0;
-    for (uint8_t index = 0; index < m_commander.hand.size(); ++index) {
+    for (size_t index = 0; index < m_commander.hand.size(); ++index) {
         const Commander::Slot& slot = m_commander.hand[index];
         if (!slot.card->fighter || !IsPlayable(slot))
             continue;
         // A little noise keeps it from answering the same way every time.
         if (const float rating = a_rate(*slot.card->fighter) * (0.8f + 0.4f * Chance()); rating > bestRating) {
             bestRating = rating;
-            best = index;
+            best = static_cast<uint8_t>(index);
         }
     }
     return best;
@@ -170,7 +170,7 @@ std::optional<Bot::Play> Bot::CastSpell() const
 {
     std::optional<Play> best;
     float bestReturn = m_commander.income > 9.5f ? 0.7f : 1.05f;
-    for (uint8_t index = 0; index < m_commander.hand.size(); ++index) {
+    for (size_t index = 0; index < m_commander.hand.size(); ++index) {
         const Commander::Slot& slot = m_commander.hand[index];
         if (!slot.card->spell || !IsPlayable(slot))
             continue;
@@ -185,7 +185,8 @@ std::optional<Bot::Play> Bot::CastSpell() const
                 const float lead = center->waypoint ? center->type->speed * static_cast<float>(spell.delay) / 1000 : 0;
                 const Rect field = m_arena.Ground().Bounds();
                 bestReturn = ratio;
-                best = {index, glm::clamp(center->position + Direction(center->heading) * lead, field.min, field.max)};
+                best = {static_cast<uint8_t>(index),
+                        glm::clamp(center->position + Direction(center->heading) * lead, field.min, field.max)};
             }
         }
     }

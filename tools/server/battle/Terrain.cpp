@@ -103,7 +103,7 @@ const Terrain::CostField& Terrain::CostsTo(Vec2i a_goal, ERoute a_route) const
     if (!costs.empty())
         return costs;
 
-    costs.assign(static_cast<size_t>(m_size.x * m_size.y), kUnreachable);
+    costs.assign(static_cast<size_t>(m_size.x) * static_cast<size_t>(m_size.y), kUnreachable);
     using Entry = std::tuple<int, int, int>; // cost, x, y
     std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
     open.emplace(0, a_goal.x, a_goal.y);

@@ -33,7 +33,10 @@ private:
 
     Vec2i CellAt(Vec2 a_point) const;
     Vec2 CenterOf(Vec2i a_cell) const;
-    size_t IndexOf(Vec2i a_cell) const { return static_cast<size_t>(a_cell.y * m_size.x + a_cell.x); }
+    size_t IndexOf(Vec2i a_cell) const
+    {
+        return static_cast<size_t>(a_cell.y) * static_cast<size_t>(m_size.x) + static_cast<size_t>(a_cell.x);
+    }
     bool CanStep(Vec2i a_cell, Vec2i a_step) const;
     bool IsClear(Vec2 a_from, Vec2 a_to) const;
     Vec2i NearestOpenCell(Vec2 a_point) const;

@@ -85,7 +85,8 @@ std::vector<Waves::Recruit> Waves::Muster() const
     for (const auto& [type, count] : m_rules.waves[m_next].units) {
         for (int i = 0; i < count; ++i) {
             const size_t place = recruits.size() / m_spawners.size();
-            const Vec2 offset(-3.2f + 0.9f * static_cast<float>(place / 3), static_cast<float>((place + 1) % 3) - 1);
+            const size_t rank = place / 3;
+            const Vec2 offset(-3.2f + 0.9f * static_cast<float>(rank), static_cast<float>((place + 1) % 3) - 1);
             recruits.push_back({type, (recruits.size() + m_next) % m_spawners.size(), offset});
         }
     }
@@ -112,7 +113,7 @@ void Waves::Launch()
     const FighterType* boss = m_rules.waves[m_next].boss;
     for (const Recruit& recruit : Muster()) {
         const Fighter& spawner = *m_spawners[recruit.spawner];
-        const bool isBoss = recruit.type == boss;
+        const bool isBoss = boss != nullptr && recruit.type == boss;
         Allegiance side = spawner.side;
         if (isBoss) {
             side.strength *= kBossStrength;

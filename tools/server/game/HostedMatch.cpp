@@ -303,8 +303,8 @@ void HostedMatch::Abort()
     m_phaseSince = Now();
     m_battle.reset();
     m_outbox.letters.clear();
-    for (uint8_t player = 0; player < m_setup.seats.size(); ++player)
-        Dismiss(player, "KEY_BATTLE_ERROR_INTERRUPTED");
+    for (size_t player = 0; player < m_setup.seats.size(); ++player)
+        Dismiss(static_cast<uint8_t>(player), "KEY_BATTLE_ERROR_INTERRUPTED");
     if (!wasOver)
         m_ledger.OnMatchClosed(m_id);
 }

@@ -65,9 +65,10 @@ void HostedMatch::Welcome(Viewer& a_viewer)
     a_viewer.stage = Viewer::EStage::Ready;
 
     Outbox outbox;
-    for (uint8_t player = 0; player < m_setup.seats.size(); ++player) {
-        const Seat& seat = m_setup.seats[player];
-        outbox.Send(stc_UpdatePlayerStatus{{}, player, seat.botDifficulty || m_people.at(seat.guid).isPresent});
+    for (size_t index = 0; index < m_setup.seats.size(); ++index) {
+        const Seat& seat = m_setup.seats[index];
+        outbox.Send(stc_UpdatePlayerStatus{
+            {}, static_cast<uint8_t>(index), seat.botDifficulty || m_people.at(seat.guid).isPresent});
     }
     if (const Fighter* fort = m_battle->Field().FortOf(m_setup.seats[SeatOf(a_viewer)].team))
         outbox.Send(stc_DebugAssociateSpawnerWithPlayer{.spawnerId = fort->id});
@@ -157,8 +158,8 @@ void HostedMatch::DeliverOutbox()
 
 void HostedMatch::UpdatePresence()
 {
-    for (uint8_t player = 0; player < m_setup.seats.size(); ++player) {
-        const auto person = m_people.find(m_setup.seats[player].guid);
+    for (size_t index = 0; index < m_setup.seats.size(); ++index) {
+        const auto person = m_people.find(m_setup.seats[index].guid);
         if (person == m_people.end())
             continue;
         const bool isPresent = std::ranges::any_of(m_viewers, [&](const Viewer& a_viewer) {
@@ -166,7 +167,7 @@ void HostedMatch::UpdatePresence()
                    a_viewer.stage == Viewer::EStage::Ready;
         });
         if (std::exchange(person->second.isPresent, isPresent) != isPresent)
-            m_outbox.Send(stc_UpdatePlayerStatus{{}, player, isPresent});
+            m_outbox.Send(stc_UpdatePlayerStatus{{}, static_cast<uint8_t>(index), isPresent});
     }
 }
 

@@ -72,8 +72,9 @@ stc_MatchData DescribeMatch(const BattleData& a_data, const MatchSetup& a_setup,
 
 void DescribePlayers(const MatchSetup& a_setup, Outbox& a_outbox)
 {
-    for (uint8_t player = 0; player < a_setup.seats.size(); ++player) {
-        const Seat& seat = a_setup.seats[player];
+    for (size_t index = 0; index < a_setup.seats.size(); ++index) {
+        const auto player = static_cast<uint8_t>(index);
+        const Seat& seat = a_setup.seats[index];
         a_outbox.Send(
             stc_UpdatePlayerInfo{{}, player, seat.frame, seat.portrait, seat.clanGuid, seat.clanName, seat.blazon});
 
@@ -139,8 +140,9 @@ stc_MatchSummary SummarizeMatch(const MatchSetup& a_setup, const Battle& a_battl
     const uint8_t best = verdict.winner.value_or(0);
     stc_MatchSummary summary{.matchDuration = static_cast<uint64_t>(verdict.duration),
                              .teamRanks = {best, OpponentOf(best)}};
-    for (uint8_t player = 0; player < a_setup.seats.size(); ++player) {
-        const Seat& seat = a_setup.seats[player];
+    for (size_t index = 0; index < a_setup.seats.size(); ++index) {
+        const auto player = static_cast<uint8_t>(index);
+        const Seat& seat = a_setup.seats[index];
         const Commander& commander = a_battle.CommanderOf(player);
         summary.playerStatsArray.push_back({player, seat.nickname, seat.xp, commander.spawnedUnits,
                                             commander.killedUnits, commander.killedBuildings, seat.team});

@@ -100,14 +100,15 @@ std::vector<Seat> SeatEveryone(Services& a_services, const MatchOrder& a_order, 
 {
     const Rules& rules = a_services.rules;
     std::vector<Seat> seats;
-    for (uint8_t team = 0; team < a_lineup.size(); ++team) {
+    for (size_t team = 0; team < a_lineup.size(); ++team) {
         for (const std::string& guid : a_lineup[team])
-            seats.push_back(SeatPerson(a_services, a_order, guid, team));
+            seats.push_back(SeatPerson(a_services, a_order, guid, static_cast<uint8_t>(team)));
     }
 
     const std::vector<size_t>& sizes = GetIn(rules.criterias, a_order.match->selectionCriteria).teams;
-    for (uint8_t team = 0; team < sizes.size(); ++team) {
-        while (std::cmp_less(std::ranges::count(seats, team, &Seat::team), sizes[team]))
+    for (size_t index = 0; index < sizes.size(); ++index) {
+        const auto team = static_cast<uint8_t>(index);
+        while (std::cmp_less(std::ranges::count(seats, team, &Seat::team), sizes[index]))
             seats.push_back(SeatBot(rules, a_order, seats, team));
     }
     return seats;

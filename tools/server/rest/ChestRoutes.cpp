@@ -63,7 +63,7 @@ Value ClaimBuySlottableChests(Call& a_call)
     Require(opensAt != 0, 400, "ChestLocked");
 
     const Seconds left = std::max<Seconds>(0, opensAt - a_call.Caller().now);
-    const Seconds perMojo = a_call.rules.general.minutesPerMojo * 60;
+    const Seconds perMojo = Seconds{a_call.rules.general.minutesPerMojo} * 60;
     const auto cost = static_cast<int>((left + perMojo - 1) / perMojo);
     a_call.Caller().Pay({"mojo", cost});
     Value answer = slot.Open();
