@@ -133,10 +133,10 @@ void GameState::OnPointerUp(const PointerEvent& a_event)
         return;
 
     if (m_displayMapStrat) {
-        const Vec2 point = cameraMgr->stratMapCamera->ScreenToWorld(a_event.position);
-        DisplayStratMap(false);
-        cameraMgr->SetTarget(point);
+        // Closing the map puts the camera on its target, so the view lands on the tapped point at once.
+        cameraMgr->SetTarget(cameraMgr->stratMapCamera->ScreenToWorld(a_event.position));
         cameraMgr->ForceZoomLevel(0);
+        DisplayStratMap(false);
         return;
     }
 

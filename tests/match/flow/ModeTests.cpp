@@ -188,6 +188,8 @@ TEST_F(Mode, TheStrategicMapLiesBeyondTheWidestZoomAndATapDivesIntoIt)
     pinch.Emit(-10);
     Step();
     core().inputManager->OnPointerUp({.position = camera().stratMapCamera->WorldToScreen({4, 2})});
+    EXPECT_FALSE(camera().DisplaysStratMap());
+    EXPECT_LT(glm::distance(camera().PrecisePosition(), Vec2(4, 2)), 0.2f);
     Pass(2);
     EXPECT_TRUE(IsShown("HUDPanel/Hand"));
     EXPECT_EQ(camera().ZoomLevel(), 0);

@@ -175,8 +175,12 @@ void EndGamePanel::OnAnimationEnd()
 bool EndGamePanel::SetUpGauge()
 {
     const TempStorage::MatchInfo* match = Core::Instance().playerManager->matchInfo.get();
-    if (!tierDisplayer || !match || match->info.tiersToDisplay == 0 || match->info.tiers.empty())
+    if (!tierDisplayer)
         return false;
+    if (!match || match->info.tiersToDisplay == 0 || match->info.tiers.empty()) {
+        tierDisplayer->SetValue(0);
+        return false;
+    }
     tierDisplayer->SetTiers(match->info);
     tierDisplayer->SetValue(static_cast<int32_t>(match->info.tiers.front().score));
     return true;
