@@ -23,6 +23,10 @@ constexpr uint64_t GroupOf(EDrawPass a_pass, ESortingLayer a_layer, int a_order)
     return static_cast<uint64_t>(a_pass) << 40 | static_cast<uint64_t>(a_layer) << 32 | order;
 }
 
+// How far, on average, a drawable may move from last frame's place before sorting from scratch is cheaper.
+constexpr size_t kMovesPerTurn = 8;
+constexpr uint32_t kNoTurn = std::numeric_limits<uint32_t>::max();
+
 constexpr uint64_t kFirstOverlayGroup = GroupOf(EDrawPass::Overlay, {}, std::numeric_limits<int>::min());
 
 } // namespace
@@ -70,13 +74,61 @@ void SceneRenderer::SortDrawables()
         const float depth = node.WorldZ() + (drawable->sortsByHeight ? node.WorldPosition().y * kDepthPerHeight : 0);
         m_turns.push_back({GroupOf(pass, isOverlay ? ESortingLayer{} : drawable->sortingLayer, drawable->sortingOrder),
                            isOverlay || std::isnan(depth) ? 0 : depth, node.Layer(), drawable->Serial(), drawable,
-                           &node});
+                           &node, static_cast<uint32_t>(index)});
     }
-    std::sort(m_turns.begin(), m_turns.end(), [](const Turn& a_left, const Turn& a_right) {
-        if (a_left.group != a_right.group)
-            return a_left.group < a_right.group;
-        return a_left.depth != a_right.depth ? a_left.depth > a_right.depth : a_left.serial < a_right.serial;
-    });
+    // Serials are unique, so the order is total: any way of sorting gives the same one.
+    if (!FollowLastOrder())
+        std::ranges::sort(m_turns, Before);
+
+    m_lastEnabledCount = drawables.size();
+    m_lastSources.clear();
+    for (const Turn& turn : m_turns)
+        m_lastSources.push_back(turn.source);
+}
+
+bool SceneRenderer::Before(const Turn& a_left, const Turn& a_right)
+{
+    if (a_left.group != a_right.group)
+        return a_left.group < a_right.group;
+    return a_left.depth != a_right.depth ? a_left.depth > a_right.depth : a_left.serial < a_right.serial;
+}
+
+// While the same drawables stay enabled, they are laid out as they were last drawn and the few that moved are put back
+// in place by insertion. Returns false, with the turns in some order, when that does not pay.
+bool SceneRenderer::FollowLastOrder()
+{
+    const size_t count = m_turns.size();
+    if (count != m_lastSources.size() || Drawable::Enabled().size() != m_lastEnabledCount)
+        return false;
+    m_turnOfSource.assign(m_lastEnabledCount, kNoTurn);
+    for (size_t index = 0; index < count; ++index)
+        m_turnOfSource[m_turns[index].source] = static_cast<uint32_t>(index);
+    m_guess.clear();
+    for (const uint32_t source : m_lastSources) {
+        const uint32_t index = std::exchange(m_turnOfSource[source], kNoTurn);
+        if (index == kNoTurn)
+            return false;
+        m_guess.push_back(m_turns[index]);
+    }
+    std::swap(m_turns, m_guess);
+
+    size_t movesLeft = kMovesPerTurn * count;
+    for (size_t index = 1; index < count; ++index) {
+        if (!Before(m_turns[index], m_turns[index - 1]))
+            continue;
+        const Turn moving = m_turns[index];
+        size_t place = index;
+        do {
+            m_turns[place] = m_turns[place - 1];
+            --place;
+            if (--movesLeft == 0) {
+                m_turns[place] = moving;
+                return false;
+            }
+        } while (place > 0 && Before(moving, m_turns[place - 1]));
+        m_turns[place] = moving;
+    }
+    return true;
 }
 
 // By insertion, which keeps equal depths in order without the buffer that a stable sort allocates.

@@ -20,13 +20,21 @@ private:
         uint64_t serial;
         Drawable* drawable;
         const Node* node;
+        uint32_t source; // index among the enabled drawables
     };
 
     void SortDrawables();
+    bool FollowLastOrder();
+    static bool Before(const Turn& a_left, const Turn& a_right);
     void SortCameras();
     static void Draw(DrawList& a_list, const Affine& a_view, Drawable& a_drawable);
 
     std::vector<Turn> m_turns;
+    // Last frame's order, as the enabled drawables' indices: it barely changes from one frame to the next.
+    std::vector<uint32_t> m_lastSources;
+    size_t m_lastEnabledCount = 0;
+    std::vector<uint32_t> m_turnOfSource;
+    std::vector<Turn> m_guess;
     std::vector<const Camera*> m_cameras;
 };
 

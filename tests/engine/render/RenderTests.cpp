@@ -4,7 +4,10 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/PolygonRenderer.h"
+#include "engine/render/SceneRenderer.h"
 #include "engine/render/Screen.h"
+
+#include <random>
 
 namespace cb {
 namespace {
@@ -81,6 +84,54 @@ TEST_F(Render, OrderIsLayerThenOrderThenDepthThenHeightThenAge)
     above.layerMask = 1 << 3;
     above.depth = 1;
     expectOnTop(kGreen);
+}
+
+class Recorder : public Drawable {
+public:
+    void Draw(DrawList&) override { drawn->push_back(this); }
+
+    std::vector<const Drawable*>* drawn = nullptr;
+};
+
+// The order is worked out again each frame, from last frame's, as drawables move, leave and come back.
+TEST_F(Render, TheOrderFollowsWhatChangesFromFrameToFrame)
+{
+    std::vector<const Drawable*> drawn;
+    std::vector<Recorder*> all;
+    for (int index = 0; index < 40; ++index) {
+        auto& recorder = Add<Recorder>({0, static_cast<float>(index % 7)});
+        recorder.sortsByHeight = true;
+        recorder.sortingOrder = index % 3;
+        recorder.drawn = &drawn;
+        all.push_back(&recorder);
+    }
+    SceneRenderer renderer;
+    DrawList list;
+    std::mt19937 random(7);
+    for (int frame = 0; frame < 12; ++frame) {
+        for (Recorder* recorder : all) {
+            if (frame % 4 == 3 || random() % 5 == 0)
+                recorder->GetNode().SetPosition({0, static_cast<float>(random() % 9)});
+        }
+        if (frame == 6 || frame == 8)
+            all[5]->SetActive(frame == 8);
+        if (frame == 10)
+            all[9]->sortingOrder = -1;
+
+        std::vector<const Drawable*> expected;
+        for (const Recorder* recorder : all) {
+            if (recorder->IsRunning())
+                expected.push_back(recorder);
+        }
+        std::ranges::stable_sort(expected, [](const Drawable* a_left, const Drawable* a_right) {
+            if (a_left->sortingOrder != a_right->sortingOrder)
+                return a_left->sortingOrder < a_right->sortingOrder;
+            return a_left->GetNode().WorldPosition().y > a_right->GetNode().WorldPosition().y;
+        });
+        drawn.clear();
+        renderer.Build(list);
+        EXPECT_EQ(drawn, expected) << "frame " << frame;
+    }
 }
 
 TEST_F(Render, BlendingSaturationAndDissolve)
