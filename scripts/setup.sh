@@ -5,16 +5,24 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 say() { printf '== %s\n' "$*"; }
 
 install_packages() {
-    local package missing=() elevate=()
+    local package missing=()
     for package in $(sed 's/#.*//' "$root/packages.txt"); do
         [[ $(dpkg-query -W -f '${db:Status-Status}' "$package" 2>/dev/null) == installed ]] || missing+=("$package")
     done
     ((${#missing[@]})) || return 0
 
     say "Installing ${missing[*]}"
-    ((EUID == 0)) || elevate=(sudo)
-    "${elevate[@]}" apt-get update -qq
-    "${elevate[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    local update=(apt-get update -qq)
+    local install=(env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}")
+    if ((EUID == 0)); then
+        "${update[@]}" && "${install[@]}"
+    elif command -v sudo >/dev/null; then
+        sudo "${update[@]}" && sudo "${install[@]}"
+    else
+        # A Debian installed with a root password has no sudo.
+        say "There is no sudo, so su asks for the root password"
+        su root -c "$(printf '%q ' "${update[@]}") && $(printf '%q ' "${install[@]}")"
+    fi
 }
 
 # build PRESET [TARGET...]
