@@ -35,6 +35,7 @@ private:
         std::weak_ptr<const void> source;
         unsigned name = 0;
         uint64_t lastDrawn = 0; // the number of the last list that used it
+        double drawnAt = 0;     // and when it was drawn, in real seconds
     };
 
     void FreeUnusedTextures();
@@ -44,6 +45,7 @@ private:
 
     std::unordered_map<const Texture*, Uploaded> m_textures;
     uint64_t m_listCount = 0;
+    double m_seconds = 0; // when the list being drawn began
     std::map<std::tuple<int, bool, bool>, std::unique_ptr<BatchShader>> m_shaders;
     unsigned m_vertexArray = 0;
     std::array<unsigned, 2> m_buffers{};
