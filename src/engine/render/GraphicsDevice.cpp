@@ -94,6 +94,7 @@ GraphicsDevice::GraphicsDevice()
 
 GraphicsDevice::~GraphicsDevice()
 {
+    AwaitLastList();
     for (const auto& [texture, uploaded] : m_textures)
         glDeleteTextures(1, &uploaded.name);
     glDeleteBuffers(static_cast<GLsizei>(m_buffers.size()), m_buffers.data());
@@ -102,6 +103,7 @@ GraphicsDevice::~GraphicsDevice()
 
 void GraphicsDevice::Draw(const DrawList& a_list, Vec2i a_offset)
 {
+    AwaitLastList();
     FreeUnusedTextures();
 
     const Vec2i size = a_list.ScreenSize();
@@ -142,6 +144,20 @@ void GraphicsDevice::Draw(const DrawList& a_list, Vec2i a_offset)
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(call.indexCount), GL_UNSIGNED_INT,
                        BufferOffset(call.firstIndex * sizeof(uint32_t)));
     }
+    m_lastList = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+}
+
+// A driver queues the lists it is given, each with its own copy of the vertices and the work binned from them; on a
+// busy or slow processor, that queue would hold many frames' worth of memory. One list in flight while the next is
+// built is enough to keep both sides at work.
+void GraphicsDevice::AwaitLastList()
+{
+    if (!m_lastList)
+        return;
+    constexpr GLuint64 kLongestWait = 1'000'000'000; // in nanoseconds
+    glClientWaitSync(static_cast<GLsync>(m_lastList), GL_SYNC_FLUSH_COMMANDS_BIT, kLongestWait);
+    glDeleteSync(static_cast<GLsync>(m_lastList));
+    m_lastList = nullptr;
 }
 
 Bitmap GraphicsDevice::ReadPixels(Vec2i a_windowSize) const

@@ -38,6 +38,7 @@ private:
         double drawnAt = 0;     // and when it was drawn, in real seconds
     };
 
+    void AwaitLastList();
     void FreeUnusedTextures();
     void Bind(const Texture& a_texture);
     void Upload(const Texture& a_texture);
@@ -49,6 +50,7 @@ private:
     std::map<std::tuple<int, bool, bool>, std::unique_ptr<BatchShader>> m_shaders;
     unsigned m_vertexArray = 0;
     std::array<unsigned, 2> m_buffers{};
+    void* m_lastList = nullptr; // the fence after the last list drawn, until it has passed
     int m_texturesPerCall = DrawCall::kMaxTextures;
 };
 
