@@ -1,6 +1,7 @@
 #include "engine/render/GraphicsDevice.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/Time.h"
 #include "engine/render/BatchShader.h"
 #include "engine/render/Texture.h"
 
@@ -16,9 +17,12 @@ namespace {
 // At the last level, the padding between two pictures of a page has shrunk to a single pixel.
 constexpr int kMipmapLevels = std::bit_width(2u * Texture::kPadding);
 
-// A page that no list has used for this long, ten seconds at the frame rate, gives its memory back; it is uploaded
-// again from its source when it is next drawn. The menus' pages thus make way for a match's, and the other way round.
-constexpr uint64_t kIdleLists = 600;
+// A page that no list has used for this long gives its memory back; it is uploaded again from its source when it is
+// next drawn. The menus' pages thus make way for a match's, and the other way round. Idleness is counted in seconds,
+// since a slow machine draws few lists, and in lists as well, so that the first frames after a pause (a minimised
+// window draws nothing) keep the pages they show.
+constexpr double kIdleSeconds = 10;
+constexpr uint64_t kIdleLists = 60;
 
 // A software rasteriser pays for every texture of a call at every pixel, and next to nothing for a call.
 bool IsSoftwareRasterizer()
@@ -90,6 +94,7 @@ GraphicsDevice::GraphicsDevice()
 
 GraphicsDevice::~GraphicsDevice()
 {
+    AwaitLastList();
     for (const auto& [texture, uploaded] : m_textures)
         glDeleteTextures(1, &uploaded.name);
     glDeleteBuffers(static_cast<GLsizei>(m_buffers.size()), m_buffers.data());
@@ -98,6 +103,7 @@ GraphicsDevice::~GraphicsDevice()
 
 void GraphicsDevice::Draw(const DrawList& a_list, Vec2i a_offset)
 {
+    AwaitLastList();
     FreeUnusedTextures();
 
     const Vec2i size = a_list.ScreenSize();
@@ -138,6 +144,20 @@ void GraphicsDevice::Draw(const DrawList& a_list, Vec2i a_offset)
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(call.indexCount), GL_UNSIGNED_INT,
                        BufferOffset(call.firstIndex * sizeof(uint32_t)));
     }
+    m_lastList = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+}
+
+// A driver queues the lists it is given, each with its own copy of the vertices and the work binned from them; on a
+// busy or slow processor, that queue would hold many frames' worth of memory. One list in flight while the next is
+// built is enough to keep both sides at work.
+void GraphicsDevice::AwaitLastList()
+{
+    if (!m_lastList)
+        return;
+    constexpr GLuint64 kLongestWait = 1'000'000'000; // in nanoseconds
+    glClientWaitSync(static_cast<GLsync>(m_lastList), GL_SYNC_FLUSH_COMMANDS_BIT, kLongestWait);
+    glDeleteSync(static_cast<GLsync>(m_lastList));
+    m_lastList = nullptr;
 }
 
 Bitmap GraphicsDevice::ReadPixels(Vec2i a_windowSize) const
@@ -153,8 +173,12 @@ Bitmap GraphicsDevice::ReadPixels(Vec2i a_windowSize) const
 void GraphicsDevice::FreeUnusedTextures()
 {
     ++m_listCount;
+    m_seconds = Time::RealSeconds();
     std::erase_if(m_textures, [this](const auto& a_entry) {
-        if (!a_entry.second.source.expired() && m_listCount - a_entry.second.lastDrawn <= kIdleLists)
+        const Uploaded& uploaded = a_entry.second;
+        const bool isIdle =
+            m_listCount - uploaded.lastDrawn > kIdleLists && m_seconds - uploaded.drawnAt > kIdleSeconds;
+        if (!uploaded.source.expired() && !isIdle)
             return false;
         glDeleteTextures(1, &a_entry.second.name);
         return true;
@@ -165,6 +189,7 @@ void GraphicsDevice::Bind(const Texture& a_texture)
 {
     const auto [entry, isNew] = m_textures.try_emplace(&a_texture);
     entry->second.lastDrawn = m_listCount;
+    entry->second.drawnAt = m_seconds;
     if (isNew) {
         entry->second.source = a_texture.m_changes;
         glGenTextures(1, &entry->second.name);

@@ -35,8 +35,10 @@ private:
         std::weak_ptr<const void> source;
         unsigned name = 0;
         uint64_t lastDrawn = 0; // the number of the last list that used it
+        double drawnAt = 0;     // and when it was drawn, in real seconds
     };
 
+    void AwaitLastList();
     void FreeUnusedTextures();
     void Bind(const Texture& a_texture);
     void Upload(const Texture& a_texture);
@@ -44,9 +46,11 @@ private:
 
     std::unordered_map<const Texture*, Uploaded> m_textures;
     uint64_t m_listCount = 0;
+    double m_seconds = 0; // when the list being drawn began
     std::map<std::tuple<int, bool, bool>, std::unique_ptr<BatchShader>> m_shaders;
     unsigned m_vertexArray = 0;
     std::array<unsigned, 2> m_buffers{};
+    void* m_lastList = nullptr; // the fence after the last list drawn, until it has passed
     int m_texturesPerCall = DrawCall::kMaxTextures;
 };
 

@@ -269,16 +269,32 @@ TEST_F(Render, APageLeftUndrawnGivesBackItsMemoryAndIsLoadedAgainWhenDrawn)
     Capture(); // opens the context
     GraphicsDevice device;
     device.Draw(drawn, Vec2i(0));
-    for (int frame = 0; frame < 600; ++frame)
+    for (int frame = 0; frame < 600; ++frame) {
+        clock.Advance(0.015);
         device.Draw(empty, Vec2i(0));
-    EXPECT_EQ(device.UploadedTextureCount(), 1u) << "ten seconds of frames keep it";
+    }
+    EXPECT_EQ(device.UploadedTextureCount(), 1u) << "nine seconds of frames keep it";
+    clock.Advance(1.1);
     device.Draw(empty, Vec2i(0));
     EXPECT_EQ(device.UploadedTextureCount(), 0u);
+
+    // Ten seconds of a slow machine's few frames give it back as well, but the first frames after a pause do not.
+    device.Draw(drawn, Vec2i(0));
+    for (int frame = 0; frame < 100; ++frame) {
+        clock.Advance(0.2);
+        device.Draw(empty, Vec2i(0));
+    }
+    EXPECT_EQ(device.UploadedTextureCount(), 0u) << "a slow machine";
+    device.Draw(drawn, Vec2i(0));
+    clock.Advance(600);
+    for (int frame = 0; frame < 10; ++frame)
+        device.Draw(empty, Vec2i(0));
+    EXPECT_EQ(device.UploadedTextureCount(), 1u) << "a pause";
 
     device.Draw(drawn, Vec2i(0));
     shot = device.ReadPixels(Screen::Size());
     EXPECT_THAT(Pixel({5, 5}), Shows(kBlue));
-    EXPECT_EQ(loads, 2);
+    EXPECT_EQ(loads, 3);
 }
 
 TEST_F(Render, ADamagedPageIsReportedOnceAndDrawsNothing)
