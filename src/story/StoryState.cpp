@@ -8,6 +8,7 @@
 #include "online/ApiManager.h"
 #include "playerdata/TempStorage.h"
 #include "playerdata/story/StoryManager.h"
+#include "screens/menu/home/NavBarPanel.h"
 #include "story/map/RegionsDisplayer.h"
 
 namespace cb {
@@ -25,6 +26,9 @@ void StoryState::Enter()
     const Core& core = Core::Instance();
     core.audioManager->PlayOrNotAudioType(EAudioType::ui, true);
     storyCanvas->SetActive(true);
+    // The map is the home tab's own screen, however it was reached.
+    if (NavBarPanel* navBar = NavBarPanel::Find())
+        navBar->ChangeSelectedTab(NavBarPanel::ETabState::MainMenu);
     // A fresh start opens on the current step, not on the one that an earlier run played last.
     if (!core.tempStorage->hasPlayedOnceDuringTheSession)
         core.storyManager->ForgetLastStepPlayed();
