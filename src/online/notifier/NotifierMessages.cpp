@@ -45,6 +45,8 @@ void OnClanJoin(const ClanJoin_MessageJson& a_message)
         return;
     const auto profile = Core::Instance().profilManager->AddProfile(a_message.joiningPlayerGuid, true);
     profile->clanGuid = Self().clan->guid;
+    // A player's own record tells nothing of their stars: the clan's answer brings them and the new total.
+    Api().RequestAPI(EApiRequest::RetrieveClanInfo, {Self().clan->guid});
     if (!profile->initialized)
         return;
     Self().clan->AddMember(profile->Guid());
