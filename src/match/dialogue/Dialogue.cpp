@@ -247,6 +247,8 @@ Task Dialogue::AnimationRoutine(bool a_fadeOut, bool a_fadeIn)
 
     if (a_fadeIn && m_curStep) {
         SwapData();
+        // A text fade that a tap cut short would otherwise leave the new line faint.
+        textDisplayer->TextComponent().SetAlpha(1);
         co_await PlayClip(m_curStep->IsOnRightSide() ? dialogueAnim_Right : dialogueAnim_Left, true);
     }
 

@@ -133,6 +133,22 @@ TEST_F(Dialogues, ALineIsNotCutByAnotherButIsByAStop)
     EXPECT_TRUE(view().Steps().empty());
 }
 
+TEST_F(Dialogues, AStopInTheMiddleOfATextFadeLeavesTheNextLineReadable)
+{
+    Queue("Character_Marshal", "One", EPosition::BottomLeft);
+    Queue("Character_Marshal", "Two", EPosition::BottomLeft);
+    Queue("Character_Rattler", "Three", EPosition::BottomRight);
+    view().DisplayNextStep();
+    Settle();
+    view().DisplayNextStep();
+    Step(4);
+    ASSERT_LT(view().textDisplayer->TextComponent().Alpha(), 1);
+    view().StopDialogue();
+    Settle();
+    EXPECT_EQ(view().textDisplayer->TextComponent().GetText(), "Three");
+    EXPECT_EQ(view().textDisplayer->TextComponent().Alpha(), 1);
+}
+
 TEST_F(Dialogues, TheLastLineLeavesAndTheViewCloses)
 {
     Queue("Character_Marshal", "One", EPosition::BottomRight);

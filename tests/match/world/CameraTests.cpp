@@ -1,9 +1,11 @@
 #include "tests/match/world/WorldTest.h"
 
 #include "core/EventManager.h"
+#include "engine/animation/ClipPlayer.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "match/world/camera/CinematicAnimator.h"
 #include "match/world/camera/CinematicManager.h"
 #include "match/world/entities/IconEntity.h"
 #include "match/world/entities/TargetArrowEntity.h"
@@ -181,6 +183,15 @@ TEST_F(CameraTest, ACinematicSteersTheCameraAndCanBeCutShort)
 
     camera().PlayCinematicAnimation(200, true);
     EXPECT_THAT(seen, ElementsAre("no skip", "end"));
+}
+
+TEST_F(CameraTest, AnAnimatorLeftWithoutItsPlayerTakesTheOneOnItsNode)
+{
+    CinematicAnimator& animator = *Require(terrain().LoadMap("Map_Flats")).Get<CinematicAnimator>();
+    animator.animComponent = nullptr;
+    animator.PlayCinematic(0);
+    EXPECT_TRUE(animator.IsPlaying());
+    EXPECT_EQ(animator.animComponent.Get(), animator.GetNode().Get<ClipPlayer>());
 }
 
 TEST_F(CameraTest, AFrozenCinematicGoesOnOnlyAtATapThatTheServerHasAllowed)

@@ -1,6 +1,7 @@
 #include "tests/match/world/WorldTest.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "match/world/animation/EntityAnimator.h"
@@ -111,6 +112,56 @@ TEST_F(EffectTest, AWalkLoopsWithoutRestartingAndABadIdOrSpeedOnlyFreezes)
     EXPECT_EQ(framesSeen(Walk), 1u);
 }
 
+// Ten frames in a clip of one second; each event gives off an effect at the anchor.
+TEST_F(EffectTest, AMeshPlayerShowsTheFrameOfItsTimeAndFiresEachEventOnceALoop)
+{
+    MeshAnimationClip clip;
+    for (int frame = 0; frame < 10; ++frame)
+        clip.meshes.push_back(std::make_shared<Mesh>(std::span<const MeshPart>()));
+    clip.additionalFXInfos.emplace_back().entityNames = {"FX_Collapse"};
+    clip.events = {{.functionName = "PlayFX", .callAt = 0}, {.functionName = "PlayFX", .callAt = 0.99f}};
+    auto controller = std::make_shared<MeshAnimatorController>();
+    controller->meshAnimatorData = {
+        {.state = EMeshAnimatorState::Generic01, .clips = {clip}, .loop = true},
+        {.state = EMeshAnimatorState::Attack, .clips = {clip}, .reverseAnimation = true},
+        {.state = EMeshAnimatorState::Idle, .clips = {clip}, .exitState = EMeshAnimatorState::Idle}};
+    controller->OnLoaded();
+
+    Node& node = Build(R"({"name": "Figure", "MeshRenderer": {},
+        "MeshAnimator": {"meshAnimatorControllerPath": "Made", "mRenderer": "$."}})");
+    MeshAnimator& player = *node.Get<MeshAnimator>();
+    const MeshRenderer& renderer = *node.Get<MeshRenderer>();
+    player.OnMeshAnimatorControllerLoaded(controller);
+    Step();
+    const auto advance = [&player](int a_frames) {
+        for (int frame = 0; frame < a_frames; ++frame)
+            player.ManageAnimator();
+    };
+    const auto shown = [&] {
+        player.ManageAnimator();
+        const auto& meshes = player.CurrentClip()->meshes;
+        return std::ranges::find(meshes, renderer.mesh) - meshes.begin();
+    };
+
+    player.ChangeState(EMeshAnimatorState::Generic01);
+    advance(33);
+    EXPECT_EQ(shown(), 5) << "at 0.55 s";
+    advance(150 - 34);
+    EXPECT_THAT(InUse("FX_Collapse"), SizeIs(5)) << "at 0, 0.99, 1, 1.99 and 2 s";
+
+    player.ChangeState(EMeshAnimatorState::Attack);
+    advance(33);
+    EXPECT_EQ(shown(), 4) << "reversed";
+
+    // A state that is not a loop starts over from its first frame, even one that would start anywhere.
+    player.ChangeState(EMeshAnimatorState::Idle);
+    for (int time = 0; time < 6; ++time) {
+        advance(7);
+        player.ChangeState(EMeshAnimatorState::Idle);
+        EXPECT_EQ(shown(), 0);
+    }
+}
+
 TEST_F(EffectTest, AStateMachineGetsTriggersAndItsHooksSetParameters)
 {
     Unit& unit = Make<Unit>(R"({"name": "Made", "Unit": {"entityAnimator": "$."},
@@ -158,6 +209,14 @@ TEST_F(EffectTest, AnEffectSlidesAlongItsAnchorOverItsLife)
     const Node& effect = InUse("FX_Collapse").at(0)->GetNode();
     EXPECT_THAT(effect.WorldPosition(), IsNear(-0.5, 1));
     EXPECT_EQ(effect.WorldRotation(), 0);
+
+    // Born again from its pool, it has its own size whatever it had before.
+    Entity& former = *InUse("FX_Collapse").at(0);
+    former.GetNode().SetScale(Vec2(3));
+    former.Release();
+    AnchoredEffect{.entityNames = {"FX_Collapse"}}.PlayAt(anchor);
+    ASSERT_EQ(InUse("FX_Collapse").at(0), &former);
+    EXPECT_EQ(former.GetNode().Scale(), Vec2(1));
 }
 
 TEST_F(EffectTest, FlightsEndByLeavingTheirFollowUp)

@@ -70,14 +70,15 @@ void MeshAnimator::ResetMeshAnimator()
 void MeshAnimator::ChangeState(EMeshAnimatorState a_state)
 {
     m_currentState = a_state;
-    if (m_currentData && m_currentData->state == a_state && m_currentData->loop)
+    const bool isRunning = m_currentData && m_currentData->state == a_state;
+    if (isRunning && m_currentData->loop)
         return;
 
     m_currentData = m_meshAnimatorController ? m_meshAnimatorController->Find(a_state) : nullptr;
     m_currentClip = m_currentData ? &Random::Pick(m_currentData->clips) : nullptr;
-    // So that a crowd does not move in step.
+    // So that a crowd does not move in step; a state that starts over does so from its beginning.
     const bool startsAnywhere = a_state == EMeshAnimatorState::Walk || a_state == EMeshAnimatorState::Idle;
-    m_currentAnimTime = m_currentClip && startsAnywhere ? Random::Range(0, m_currentClip->clipLength) : 0;
+    m_currentAnimTime = m_currentClip && startsAnywhere && !isRunning ? Random::Range(0, m_currentClip->clipLength) : 0;
 }
 
 void MeshAnimator::ManageAnimator()

@@ -21,6 +21,7 @@ public:
     // A looping state that is already running goes on; any other starts over.
     void ChangeState(EMeshAnimatorState a_state);
     EMeshAnimatorState State() const { return m_currentState; }
+    const MeshAnimationClip* CurrentClip() const { return m_currentClip; }
     void SetAnimSpeed(float a_speed) { m_animSpeed = a_speed; }
     void ManageAnimator();
 

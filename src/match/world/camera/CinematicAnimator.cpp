@@ -40,14 +40,17 @@ void CinematicAnimator::Describe(Type<CinematicAnimator>& a_type)
 
 void CinematicAnimator::CheckContent() const
 {
+    ClipPlayer* player = animComponent ? animComponent.Get() : GetNode().Get<ClipPlayer>();
     for (const auto& cinematic : cinematics) {
         if (cinematic)
-            cinematic->clip->CheckAgainst(animComponent->GetNode());
+            cinematic->clip->CheckAgainst(Require(player).GetNode());
     }
 }
 
 void CinematicAnimator::PlayCinematic(uint8_t a_cinematicIndex)
 {
+    if (!animComponent)
+        animComponent = GetNode().Get<ClipPlayer>();
     if (a_cinematicIndex >= cinematics.size() || !cinematics[a_cinematicIndex])
         return;
     m_isPaused = false;
@@ -58,12 +61,14 @@ void CinematicAnimator::PlayCinematic(uint8_t a_cinematicIndex)
 
 bool CinematicAnimator::IsPlaying() const
 {
-    return animComponent->IsPlaying();
+    return animComponent && animComponent->IsPlaying();
 }
 
 void CinematicAnimator::JumpToEnd()
 {
     m_isPaused = false;
+    if (!animComponent)
+        return;
     animComponent->Stop();
     animComponent->SampleAtFraction(1);
 }

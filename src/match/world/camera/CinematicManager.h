@@ -20,12 +20,20 @@ public:
     float startTiming; // Seconds.
 };
 
-// A step that only logs its turn.
+// A step that only logs its turn; it keeps its path but does not move the camera.
 class MoveCamera : public CinematicStep {
 public:
-    using CinematicStep::CinematicStep;
+    explicit MoveCamera(float a_startTiming, float a_duration = 0, Vec3 a_startPos = Vec3{0}, Vec3 a_endPos = Vec3{0})
+        : CinematicStep(a_startTiming), startPos(a_startPos), endPos(a_endPos)
+    {
+        (void)a_duration; // The duration stays at 0.
+    }
 
     Task Action() override;
+
+    float duration = 0;
+    Vec3 startPos{0};
+    Vec3 endPos{0};
 };
 
 class CinematicManager : public Manager {

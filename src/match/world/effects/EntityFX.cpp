@@ -31,6 +31,7 @@ void AnchoredEffect::PlayAt(Node& a_anchor) const
     if (relative)
         node.SetParent(a_anchor);
     node.SetWorldPosition(a_anchor.WorldPosition());
+    node.SetScale(Vec2(1));
 
     auto* timed = dynamic_cast<TimeoutEntity*>(effect);
     if (!timed)
