@@ -55,7 +55,9 @@ LiveGame::LiveGame(const harness::ServerProcess& a_server, const std::filesystem
 
 void LiveGame::PlayFrame()
 {
+    const double start = m_clock.RealSeconds();
     m_game.App().Step();
+    m_longestFrame = std::max(m_longestFrame, m_clock.RealSeconds() - start);
     // As the program's own loop: time lost to a slow frame is not made up.
     m_nextFrame = std::max(m_nextFrame + 1.0 / Application::kFramesPerSecond, m_clock.RealSeconds());
     std::this_thread::sleep_for(std::chrono::duration<double>(m_nextFrame - m_clock.RealSeconds()));
@@ -76,9 +78,15 @@ void LiveGame::PlayUntil(const std::function<bool()>& a_condition, double a_time
     }
 }
 
-Node* LiveGame::FindShown(std::string_view a_name)
+Node* LiveGame::FindShown(std::string_view a_path)
 {
-    return Stage::Exists() ? FindShownBelow(Stage::Current().Root(), a_name) : nullptr;
+    Node* found = Stage::Exists() ? &Stage::Current().Root() : nullptr;
+    for (size_t from = 0; found && from <= a_path.size();) {
+        const size_t end = std::min(a_path.find('/', from), a_path.size());
+        found = FindShownBelow(*found, a_path.substr(from, end - from));
+        from = end + 1;
+    }
+    return found;
 }
 
 void LiveGame::Press(std::string_view a_name)

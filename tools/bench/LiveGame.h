@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <utility>
 
 namespace cb::harness {
 class ServerProcess;
@@ -24,12 +25,15 @@ public:
 
     // One frame, then a wait for the next one to be due.
     void PlayFrame();
+    // The longest real time that a frame took since the last call, in milliseconds, waits for the next frame aside.
+    double TakeLongestFrameMilliseconds() { return std::exchange(m_longestFrame, 0) * 1000; }
     void Play(double a_seconds);
     // Throws when the condition does not hold within that many seconds.
     void PlayUntil(const std::function<bool()>& a_condition, double a_timeoutSeconds, std::string_view a_what);
 
-    // The first node of that name that is active in the tree, or null.
-    static Node* FindShown(std::string_view a_name);
+    // The first node of that name that is active in the tree, or null. "Tabs/Shop" is the first Shop below the first
+    // Tabs.
+    static Node* FindShown(std::string_view a_path);
     // Clicks the first such button, once it is there.
     void Press(std::string_view a_name);
     // The story map is up and nothing covers it.
@@ -39,6 +43,7 @@ private:
     SystemClock m_clock;
     Game m_game;
     double m_nextFrame = 0;
+    double m_longestFrame = 0; // in seconds
 };
 
 // The resident memory of this process, in megabytes.

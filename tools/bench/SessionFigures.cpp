@@ -31,6 +31,7 @@ const int kMatchCount =
 constexpr double kMinimisedSeconds = 5;
 constexpr double kSettleSeconds = 12;
 constexpr double kShortMatchSeconds = 4;
+constexpr double kFrozenSeconds = 3; // well within the game link's time-out
 
 // With CARDBATTLE_BENCH_VERBOSE set, says on standard error where the figures come from.
 template <class... Arguments>
@@ -171,9 +172,46 @@ void PlayMatch(LiveGame& a_game, const harness::ServerProcess& a_server, double 
         60, "story map after the match");
 }
 
+// The server frozen, as a hung machine would leave it, in the menus, on screens that ask it for their data, and in a
+// match: the game's frames must go on as before, since only its own threads wait on the network. Each is played first
+// with the server up, and the longest frames of both are told apart.
+double LongestFrameWithServerFrozen(LiveGame& a_game, harness::ServerProcess& a_server)
+{
+    std::array<double, 2> inMenus{}, inMatch{}; // with the server up, then frozen
+    const auto visitTabs = [&] {
+        a_game.TakeLongestFrameMilliseconds();
+        for (const char* tab : {"Tabs/Shop", "Tabs/Clan", "Tabs/Home"}) {
+            a_game.Press(tab);
+            a_game.Play(kFrozenSeconds / 3);
+        }
+        return a_game.TakeLongestFrameMilliseconds();
+    };
+    a_game.PlayUntil([&] { return a_server.Control("books")["online"].AsBool(); }, 30, "notifier");
+    inMenus[0] = visitTabs();
+    a_server.Pause();
+    inMenus[1] = visitTabs();
+    a_server.Resume();
+    a_game.PlayUntil([&] { return a_server.Control("books")["online"].AsBool(); }, 60, "notifier after the freeze");
+
+    PlayMatch(a_game, a_server, kShortMatchSeconds, [&] {
+        for (double& longest : inMatch) {
+            a_game.TakeLongestFrameMilliseconds();
+            if (&longest == &inMatch[1])
+                a_server.Pause();
+            a_game.Play(kFrozenSeconds);
+            longest = a_game.TakeLongestFrameMilliseconds();
+        }
+        a_server.Resume();
+    });
+    Explain("longest frame in the menus {:.1f} ms with the server up, {:.1f} ms frozen; in a match {:.1f} ms, then "
+            "{:.1f} ms",
+            inMenus[0], inMenus[1], inMatch[0], inMatch[1]);
+    return std::max(inMenus[1], inMatch[1]);
+}
+
 void MeasureSession()
 {
-    const harness::ServerProcess server;
+    harness::ServerProcess server;
     server.Control("game.configure", ParseJson(R"({"lobby": false, "cinematic": false})"));
     const TemporaryFolder data;
     {
@@ -186,6 +224,7 @@ void MeasureSession()
     Explain("{:.1f} MB on the map", ResidentMegabytes());
     game.Play(1);
     Print("panel_open_ms_max", SlowestPanelMilliseconds(game));
+    Print("frame_ms_max_server_frozen", LongestFrameWithServerFrozen(game, server));
 
     game.PlayUntil([&] { return server.Control("books")["online"].AsBool(); }, 30, "notifier");
     // Long enough in each place for the pages of the other to be given back.
@@ -266,7 +305,7 @@ void PrintSessionFigures()
     for (const char* name : {"warm_start_s", "panel_open_ms_max"})
         Print(name, session.at(name));
     Print("memory_mb", session.at("match_mb") - floor.at("empty_window_mb"));
-    for (const char* name : {"memory_growth_mb_20_matches", "minimised_cpu_percent"})
+    for (const char* name : {"memory_growth_mb_20_matches", "minimised_cpu_percent", "frame_ms_max_server_frozen"})
         Print(name, session.at(name));
 }
 

@@ -102,6 +102,7 @@ void ServerProcess::Stop()
 {
     if (m_process <= 0)
         return;
+    Resume(); // a stopped process would keep the signal pending
     kill(m_process, SIGTERM);
     waitpid(std::exchange(m_process, 0), nullptr, 0);
 }
@@ -112,6 +113,19 @@ void ServerProcess::Kill()
         return;
     kill(m_process, SIGKILL);
     waitpid(std::exchange(m_process, 0), nullptr, 0);
+    m_isPaused = false;
+}
+
+void ServerProcess::Pause()
+{
+    if (m_process > 0 && !m_isPaused && kill(m_process, SIGSTOP) == 0)
+        m_isPaused = true;
+}
+
+void ServerProcess::Resume()
+{
+    if (m_process > 0 && std::exchange(m_isPaused, false))
+        kill(m_process, SIGCONT);
 }
 
 } // namespace cb::harness

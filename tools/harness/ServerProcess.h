@@ -32,6 +32,9 @@ public:
     void Kill();
     // Again, on the same port and with the same books.
     void Start();
+    // Freezes it, with SIGSTOP, as a hung machine would be: it keeps its sockets and answers nothing until resumed.
+    void Pause();
+    void Resume();
 
     Value Control(const std::string& a_command, const Value& a_arguments = {}) const
     {
@@ -43,6 +46,7 @@ private:
     bool m_ownsDataFolder;
     int m_port = 0;
     pid_t m_process = 0;
+    bool m_isPaused = false;
 };
 
 } // namespace cb::harness
