@@ -1,6 +1,7 @@
 #include "core/Logger.h"
 #include "core/ManagerViews.h"
 #include "core/colors/ColorManager.h"
+#include "core/utility/ByScreenRatio.h"
 #include "core/utility/CommonExtension.h"
 #include "core/utility/DeviceUtils.h"
 #include "core/utility/JsonHelper.h"
@@ -53,6 +54,35 @@ TEST(MathUtils, IntersectsAndProjects)
     EXPECT_TRUE(M3D::LineLineIntersection(meeting, {0, 0, 0}, {1, 0, 0}, {3, 5, 0}, {0, 1, 0}));
     EXPECT_EQ(meeting, Vec3(3, 0, 0));
     EXPECT_FALSE(M3D::LineLineIntersection(meeting, {0, 0, 0}, {1, 0, 0}, {3, 5, 1}, {0, 1, 0}));
+}
+
+TEST(CommonExtension, TestsFlagsAndComparesRealNumbers)
+{
+    using namespace CommonExtension;
+    EXPECT_TRUE(HasFlags(uint8_t{0b0110}, uint8_t{0b0100}));
+    EXPECT_FALSE(HasFlags(uint8_t{0b0110}, uint8_t{0b0101}));
+    EXPECT_TRUE(HasAtLeastOneFlag(uint16_t{0b0110}, uint16_t{0b0101}));
+    EXPECT_TRUE(HasFlags(uint16_t{0b0110}, uint16_t{0}));
+    EXPECT_FALSE(HasAtLeastOneFlag(uint8_t{0b0110}, uint8_t{0}));
+
+    EXPECT_TRUE(Tools::NearlyEqual(1000, 1000.5f, 0.001f));
+    EXPECT_FALSE(Tools::NearlyEqual(1, 1.5f, 0.001f));
+    EXPECT_TRUE(Tools::NearlyEqual(0, 0.0005f, 0.001f));
+    EXPECT_FALSE(Tools::NearlyEqual(0, 0.002f, 0.001f));
+}
+
+TEST(ByScreenRatio, TakesTheGreatestRatioNotAboveTheScreensElseTheFirst)
+{
+    const float kept = DeviceUtils::screenRatio;
+    const IntByScreenRatio columns{{{1.33f, 3}, {1.5f, 4}, {1.77f, 5}, {1.5f, 6}}};
+    const FloatByScreenRatio sizes{{{1.33f, 3}, {1.5f, 4}, {1.77f, 5}, {1.5f, 6}}};
+    const std::tuple<float, int, float> cases[] = {{1.6f, 4, 6}, {1.2f, 3, 3}, {1.33f, 3, 3}, {2.0f, 5, 5}};
+    for (const auto& [ratio, column, size] : cases) {
+        DeviceUtils::screenRatio = ratio;
+        EXPECT_EQ(columns.GetValue(), column) << ratio;
+        EXPECT_EQ(sizes.GetValue(), size) << ratio;
+    }
+    DeviceUtils::screenRatio = kept;
 }
 
 TEST(Logger, CutsLongTextsAndEscapesPackets)

@@ -5,6 +5,7 @@
 #include "core/widgets/LazyImage.h"
 #include "core/widgets/OptimizedScrollView.h"
 #include "core/widgets/ScrollHider.h"
+#include "core/widgets/SliderValue.h"
 #include "core/widgets/SmartGridLayout.h"
 #include "core/widgets/TabGroup.h"
 #include "core/widgets/ToggleExtend.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Grid.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "tests/support/GameTest.h"
 
 namespace cb {
@@ -47,6 +49,22 @@ TEST_F(WidgetTest, ExtendedControlsActOnThePressAlone)
     const Toggle& toggle = *Build(R"({"name": "Switch", "ToggleExtend": {}})").Get<Toggle>();
     Tap("Switch");
     EXPECT_TRUE(toggle.IsOn());
+}
+
+TEST_F(WidgetTest, ASlidersValueIsWrittenInFull)
+{
+    SliderValue& value =
+        *Build(R"({"name": "Amount", "Text": {}, "SliderValue": {"valueText": "$."}})").Get<SliderValue>();
+    const std::pair<std::function<void()>, const char*> cases[] = {
+        {[&] { value.SetValue(123456789); }, "123456789"},
+        {[&] { value.SetValue(0.5f); }, "0.5"},
+        {[&] { value.SetValue(1.0f / 3); }, "0.3333333"},
+        {[&] { value.SetValueToInt100(0.756f); }, "75"},
+    };
+    for (const auto& [set, shown] : cases) {
+        set();
+        EXPECT_EQ(value.valueText->GetText(), shown);
+    }
 }
 
 TEST_F(WidgetTest, ASelectorWrapsAndAnnouncesOnceTheTapsHaveStopped)

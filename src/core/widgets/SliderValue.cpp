@@ -9,8 +9,13 @@ namespace cb {
 void SliderValue::Describe(Type<SliderValue>& a_type)
 {
     a_type.Field("valueText", &SliderValue::valueText);
-    a_type.Action("SetValue", &SliderValue::SetValue);
+    a_type.Action("SetValue", static_cast<void (SliderValue::*)(float)>(&SliderValue::SetValue));
     a_type.Action("SetValueToInt100", &SliderValue::SetValueToInt100);
+}
+
+void SliderValue::SetValue(int a_value)
+{
+    valueText->SetText(std::to_string(a_value));
 }
 
 void SliderValue::SetValue(float a_value)
@@ -20,7 +25,7 @@ void SliderValue::SetValue(float a_value)
 
 void SliderValue::SetValueToInt100(float a_value)
 {
-    SetValue(std::trunc(a_value * 100));
+    SetValue(static_cast<int>(a_value * 100));
 }
 
 } // namespace cb
