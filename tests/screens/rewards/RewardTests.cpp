@@ -14,6 +14,9 @@
 #include "playerdata/chests/ChestManager.h"
 #include "playerdata/gains/GameUtility.h"
 #include "playerdata/profile/ProfileManager.h"
+#include "playerdata/records/TrackRecords.h"
+#include "playerdata/shop/ShopManager.h"
+#include "playerdata/timeline/TimelineManager.h"
 #include "screens/collection/chests/ChestContents.h"
 #include "screens/collection/chests/RewardDetailPanel.h"
 #include "screens/collection/chests/SlottableChestGroup.h"
@@ -262,6 +265,20 @@ TEST_F(RewardTest, ExperienceRoadEndsAtTheLastCardAndPassesThroughItsRewards)
     EXPECT_NEAR(xOf("ExpTimelinePanel/Engine"), (xOf("Milestone_0") + xOf("Milestone_1")) / 2, 1);
     EXPECT_TRUE(NodeAt("Milestone_0/Claim").IsActive());
     EXPECT_FALSE(NodeAt("Milestone_1/Claim").IsActive());
+}
+
+TEST_F(RewardTest, TimelineStagesOfProductsAreNamedByTheirPicture)
+{
+    core().shopManager->RefreshProducts(
+        {{{.guid = "Offer", .label = "KEY_HOME_SEASON", .content = {{"Ace", "card"}}}}});
+    TimelineRecord record{.guid = "season", .label = "KEY_TIMELINE_TITLE"};
+    record.stages = {{10, {{"shopProduct", "Offer"}}}, {20, {{"shopProduct", "Gone"}}}, {30, {{"mojo", "50"}}}};
+    core().timelineManager->CreateTimeline("season")->SetData(record);
+    core().timelineManager->GetTimeline()->RefreshTimeline();
+    Show("TimelinePanel");
+    EXPECT_EQ(TextAt("Stage_0/What"), "");
+    EXPECT_EQ(TextAt("Stage_1/What"), "-");
+    EXPECT_EQ(TextAt("Stage_2/What"), "50 ");
 }
 
 } // namespace
