@@ -23,6 +23,7 @@
 #include "screens/shared/currency/CurrencyStepAmountRenderer.h"
 #include "screens/shared/currency/RewardAnimationPanel.h"
 #include "screens/shared/notices/DivisionPanel.h"
+#include "screens/shared/notices/LeagueProgression.h"
 #include "screens/shared/reveal/RewardPanel.h"
 #include "tests/support/GameTest.h"
 
@@ -189,6 +190,16 @@ TEST_F(RewardTest, DivisionCountEndsOnTheRightDivision)
     }
     Pass(1);
     EXPECT_GT(other.Scale().x, otherScale) << "closing stopped a tween that was not its own";
+
+    // A loss with nothing left to lose is still counted, so that it ends like any other.
+    Self().SetLeagueData({{"L", 0}});
+    core().uiManager->DisplayPanel(&panel);
+    panel.SetData(-30, "L");
+    panel.leagueProgression->OnStartProgression();
+    EXPECT_TRUE(panel.leagueProgression->valueHasUpdated);
+    Pass(0.5);
+    EXPECT_FALSE(panel.leagueProgression->valueHasUpdated);
+    EXPECT_EQ(TextAt("DivisionPanel/Progress/Value"), "0");
 }
 
 TEST_F(RewardTest, ChestContentsAddUpByRarity)
