@@ -6,6 +6,7 @@
 #include "core/audio/AudioManager.h"
 #include "core/panels/UIManager.h"
 #include "engine/animation/ClipPlayer.h"
+#include "engine/base/Time.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Type.h"
 #include "engine/ui/AnchoredRect.h"
@@ -108,15 +109,20 @@ void Highlighter::Display(bool a_value, const Settings& a_settings, const TutoRe
 
 Task Highlighter::DisplayTask(bool a_value, Settings a_settings, Ref<AnchoredRect> a_target, double a_waitDuration)
 {
-    TutoUIPanel* overlay = TutoUIPanel::Find();
+    const auto isPlaying = [] {
+        const TutoUIPanel* overlay = TutoUIPanel::Find();
+        return overlay && overlay->phaseIsPlaying;
+    };
     clickItemBtn->SetInteractable(false);
-    if (overlay)
+    if (TutoUIPanel* overlay = TutoUIPanel::Find())
         overlay->SetActiveNoRaycastImg(true);
-    co_await WaitSeconds(a_waitDuration);
+    const double start = Time::Seconds();
+    while (Time::Seconds() - start < a_waitDuration && isPlaying())
+        co_await NextFrame();
 
-    overlay = TutoUIPanel::Find();
     clickItemBtn->SetInteractable(true);
-    if (overlay && overlay->phaseIsPlaying) {
+    TutoUIPanel* overlay = TutoUIPanel::Find();
+    if (isPlaying()) {
         overlay->SetActiveNoRaycastImg(false);
         Display(a_value, a_settings);
         SetSelectorPosition(a_target, a_settings);
@@ -145,6 +151,7 @@ void Highlighter::Display(bool a_value, const Settings& a_settings)
         return;
     }
     content->GetNode().SetActive(true);
+    clickItemBtn->SetInteractable(true);
     if (a_settings.hand.display)
         m_handDelay = CallLater(m_transitionDuration, {*this, [this] { DisplayHand(); }});
     else
@@ -320,6 +327,8 @@ void Highlighter::StopHandAnim()
 void Highlighter::Clear()
 {
     m_displayTask.Stop();
+    // A wait that is cut short must not leave the press area dead for the next highlight.
+    clickItemBtn->SetInteractable(true);
     if (IsContentActive()) {
         m_transitionDuration = 0.5f;
         HideHand();

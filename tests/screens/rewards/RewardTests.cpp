@@ -14,12 +14,16 @@
 #include "playerdata/chests/ChestManager.h"
 #include "playerdata/gains/GameUtility.h"
 #include "playerdata/profile/ProfileManager.h"
+#include "playerdata/records/TrackRecords.h"
+#include "playerdata/shop/ShopManager.h"
+#include "playerdata/timeline/TimelineManager.h"
 #include "screens/collection/chests/ChestContents.h"
 #include "screens/collection/chests/RewardDetailPanel.h"
 #include "screens/collection/chests/SlottableChestGroup.h"
 #include "screens/shared/currency/CurrencyStepAmountRenderer.h"
 #include "screens/shared/currency/RewardAnimationPanel.h"
 #include "screens/shared/notices/DivisionPanel.h"
+#include "screens/shared/notices/LeagueProgression.h"
 #include "screens/shared/reveal/RewardPanel.h"
 #include "tests/support/GameTest.h"
 
@@ -186,6 +190,16 @@ TEST_F(RewardTest, DivisionCountEndsOnTheRightDivision)
     }
     Pass(1);
     EXPECT_GT(other.Scale().x, otherScale) << "closing stopped a tween that was not its own";
+
+    // A loss with nothing left to lose is still counted, so that it ends like any other.
+    Self().SetLeagueData({{"L", 0}});
+    core().uiManager->DisplayPanel(&panel);
+    panel.SetData(-30, "L");
+    panel.leagueProgression->OnStartProgression();
+    EXPECT_TRUE(panel.leagueProgression->valueHasUpdated);
+    Pass(0.5);
+    EXPECT_FALSE(panel.leagueProgression->valueHasUpdated);
+    EXPECT_EQ(TextAt("DivisionPanel/Progress/Value"), "0");
 }
 
 TEST_F(RewardTest, ChestContentsAddUpByRarity)
@@ -262,6 +276,20 @@ TEST_F(RewardTest, ExperienceRoadEndsAtTheLastCardAndPassesThroughItsRewards)
     EXPECT_NEAR(xOf("ExpTimelinePanel/Engine"), (xOf("Milestone_0") + xOf("Milestone_1")) / 2, 1);
     EXPECT_TRUE(NodeAt("Milestone_0/Claim").IsActive());
     EXPECT_FALSE(NodeAt("Milestone_1/Claim").IsActive());
+}
+
+TEST_F(RewardTest, TimelineStagesOfProductsAreNamedByTheirPicture)
+{
+    core().shopManager->RefreshProducts(
+        {{{.guid = "Offer", .label = "KEY_HOME_SEASON", .content = {{"Ace", "card"}}}}});
+    TimelineRecord record{.guid = "season", .label = "KEY_TIMELINE_TITLE"};
+    record.stages = {{10, {{"shopProduct", "Offer"}}}, {20, {{"shopProduct", "Gone"}}}, {30, {{"mojo", "50"}}}};
+    core().timelineManager->CreateTimeline("season")->SetData(record);
+    core().timelineManager->GetTimeline()->RefreshTimeline();
+    Show("TimelinePanel");
+    EXPECT_EQ(TextAt("Stage_0/What"), "");
+    EXPECT_EQ(TextAt("Stage_1/What"), "-");
+    EXPECT_EQ(TextAt("Stage_2/What"), "50 ");
 }
 
 } // namespace

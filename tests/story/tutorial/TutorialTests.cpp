@@ -323,12 +323,24 @@ TEST_F(HighlighterTest, AWaitDuringWhichTheLessonEndsClearsTheHighlight)
 {
     overlay->PlayPhase(LessonOf({PhaseOf(EGenericType::highligter)}, 0));
     Step(2);
-    highlighter->Display(true, {}, *core().uiManager->GetTutoRefObject("Target"), 2);
+    const TutoRef::Object& target = *core().uiManager->GetTutoRefObject("Target");
+    highlighter->Display(true, {}, target, 2);
     EXPECT_TRUE(BlockerShown());
     overlay->Skip();
     Pass(2.5);
     EXPECT_FALSE(highlighter->IsContentActive());
     EXPECT_FALSE(BlockerShown());
+    EXPECT_TRUE(highlighter->clickItemBtn->IsInteractable()) << "the next lesson's target could not be pressed";
+
+    // A lesson that ends by itself during the wait frees the screen at once.
+    overlay->PlayPhase(LessonOf({PhaseOf(EGenericType::highligter)}, 0));
+    Step(2);
+    highlighter->Display(true, {}, target, 2);
+    overlay->NextStep();
+    overlay->SetActiveNoRaycastImg(true);
+    Step(2);
+    EXPECT_FALSE(BlockerShown());
+    EXPECT_TRUE(highlighter->clickItemBtn->IsInteractable());
 }
 
 TEST_F(HighlighterTest, APressOnTheTargetPlaysItsLookAndThenMovesTheLessonOn)

@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "match/hud/cardview/CardDisplayer.h"
 #include "playerdata/records/RewardRecords.h"
+#include "playerdata/shop/ShopManager.h"
 #include "playerdata/timeline/Timeline.h"
 #include "playerdata/views/CollectionViews.h"
 #include "screens/collection/timeline/TimelinePanel.h"
@@ -58,8 +59,8 @@ void TimelineItemUI::SetData(const TimelineStage& a_stage)
         return SetLook(backgroundTypePortrait, name);
     case EGainType::Card:
         return SetLook(backgroundTypeCard, name);
-    case EGainType::ShopProduct:
-        return SetLook(backgroundTypeShop, name.empty() ? "-" : name);
+    case EGainType::ShopProduct: // The picture names what it gives.
+        return SetLook(backgroundTypeShop, Core::Instance().shopManager->GetShopProduct(data) ? "" : "-");
     case EGainType::Mojo:
         return SetLook(backgroundTypeRessource, Format("{0} <sprite name=mojo>", data));
     case EGainType::Thune:

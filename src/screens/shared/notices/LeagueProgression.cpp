@@ -34,6 +34,7 @@ void LeagueProgression::InitProgression(int a_currentLvl, int a_finalLvl, int32_
     m_finalLvl = a_finalLvl;
     m_currentBadge = a_currentBadge;
     m_finalBadge = std::max<int64_t>(m_currentBadge + a_delta, 0);
+    m_hasChange = a_delta != 0;
     m_speedStepProgression = m_progressionSpeedFactor > 0 ? std::abs(int64_t{a_delta}) / m_progressionSpeedFactor : 0;
     m_speedStepProgression = std::max<int64_t>(m_speedStepProgression, 1);
     valueHasUpdated = false;
@@ -42,7 +43,7 @@ void LeagueProgression::InitProgression(int a_currentLvl, int a_finalLvl, int32_
 
 void LeagueProgression::OnStartProgression()
 {
-    valueHasUpdated = m_currentBadge != m_finalBadge && currentLvlProgression <= std::ssize(m_lvls);
+    valueHasUpdated = m_hasChange && currentLvlProgression <= std::ssize(m_lvls);
     m_startProgressionTime = Time::Seconds();
 }
 

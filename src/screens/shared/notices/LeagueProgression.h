@@ -45,6 +45,7 @@ private:
     Levels m_lvls;
     int64_t m_currentBadge = 0;
     int64_t m_finalBadge = 0;
+    bool m_hasChange = false; // Even a loss with nothing left to lose is counted, and ends with the icon's bump.
     int64_t m_speedStepProgression = 1; // Badges a step, up or down.
     int m_currentLvl = 0;
     int m_finalLvl = 0;
