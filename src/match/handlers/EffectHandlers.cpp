@@ -96,7 +96,8 @@ void stc_PingMap_Action(const stc_PingMap& a_message)
 
 void stc_StartOvertime_Action(const stc_StartOvertime& a_message)
 {
-    Core::Instance().playerManager->hudPanelRef->overtimeBorder->SetActive(true);
+    if (HUDPanel* hud = Core::Instance().playerManager->hudPanelRef)
+        hud->overtimeBorder->SetActive(true);
     for (const uint32_t id : a_message.entities) {
         if (Entity* entity = Entities().GetEntityWithId(id))
             entity->SetOvertimeStatus(true);

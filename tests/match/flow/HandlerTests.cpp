@@ -1,8 +1,10 @@
 #include "tests/match/flow/MatchTest.h"
 
 #include "engine/scene/Node.h"
+#include "engine/text/TextRenderer.h"
 #include "match/players/PlayerManager.h"
 #include "match/world/entities/EntityManager.h"
+#include "match/world/entities/ScoreEntity.h"
 
 namespace cb {
 namespace {
@@ -68,6 +70,31 @@ TEST_F(Handlers, ChangeAnEntityAndSkipThoseThatAreGone)
     EXPECT_EQ(unit.Flags(), EEntityMask::AttackObjective);
     EXPECT_EQ(unit.currentHealth, 40);
     EXPECT_EQ(unit.FocusedTargetId(), 3u);
+}
+
+TEST_F(Handlers, HitsScoresDamageAndOvertimeLandAsTheServerSays)
+{
+    Entity& unit = Create(1, Deputy, {4, 0});
+    Apply(stc_HealthUpdate{.health = {{1, 60, EDamageType::RangeRifle, 90}}});
+    ASSERT_EQ(Shown("FX_HitHeavy").size(), 1u);
+    EXPECT_LT(glm::distance(Shown("FX_HitHeavy")[0]->WorldPosition(), Vec2(4, 1)), 0.01f);
+
+    for (const int16_t score : {-3, 0, 12})
+        Apply(stc_PlayScoreFX{.score = score});
+    std::vector<std::string> scores;
+    for (const ScoreEntity* points : Entities().GetNode().GetAllInChildren<ScoreEntity>())
+        scores.push_back(points->Used() ? points->scoreText->text : "");
+    EXPECT_THAT(scores, testing::UnorderedElementsAre("-3", "+0", "+12"));
+
+    // From an attacker that is gone, nothing is dealt.
+    const auto now = static_cast<uint64_t>(ServerNow());
+    Receive(stc_DeferredDamageUpdate{.damages = {{.id = 1, .attackerId = 99, .damage = 50}}, .refTime = now});
+    Pass(0.2);
+    EXPECT_EQ(unit.currentHealth, 60);
+
+    Receive(stc_StartOvertime{.entities = {99, 1}});
+    EXPECT_TRUE(IsShown("HUDPanel/Overtime"));
+    EXPECT_TRUE(unit.IsOvertime());
 }
 
 TEST_F(Handlers, EffectsLastAsLongAsTheServerSays)

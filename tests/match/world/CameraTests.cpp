@@ -132,6 +132,18 @@ TEST_F(CameraTest, AShakeNeverLeavesAnythingBehind)
     EXPECT_EQ(Eye(), Vec2(0));
 }
 
+TEST_F(CameraTest, ATransitionEasesFromItsStartToWithinAFrameOfItsEnd)
+{
+    camera().Transition({-10, 0}, {10, 0}, 0.5f);
+    EXPECT_EQ(camera().PrecisePosition(), Vec2(-10, 0));
+    Pass(0.25);
+    EXPECT_THAT(camera().PrecisePosition(), IsNear(0, 0));
+    Pass(0.3);
+    // Its last frame with time left is a frame short of the end, and nothing snaps it there.
+    EXPECT_NEAR(camera().PrecisePosition().x, 10, 0.1);
+    EXPECT_NE(camera().PrecisePosition().x, 10);
+}
+
 TEST_F(CameraTest, TheStrategicMapShowsTheWholeAreaAndGivesTheViewBack)
 {
     camera().SetTarget({10, 5});

@@ -1,5 +1,6 @@
 #include "tests/match/world/WorldTest.h"
 
+#include "engine/base/Log.h"
 #include "engine/physics/ShapeQueries.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
@@ -71,6 +72,33 @@ TEST_F(EntityTest, OwnersAreSeenFromTheLocalPlayer)
     using enum EOwnership;
     for (uint8_t owner = 0; const EOwnership expected : {Self, Ally, Enemy, Ally, Enemy, Neutral})
         EXPECT_EQ(Spawn("Unit_Deputy", {.owner = owner++}).Ownership(), expected) << owner - 1;
+}
+
+TEST_F(EntityTest, PlayersAndTeamsAreFoundQuietlyForNoneAndForgottenOnceCleared)
+{
+    TeamManager& teams = *core().teamManager;
+    std::vector<std::string> logged;
+    {
+        const LogSink sink([&](const LogEntry& a_entry) { logged.emplace_back(a_entry.message); });
+        EXPECT_EQ(teams.GetPlayerById(kUnset), nullptr);
+        EXPECT_EQ(teams.GetTeamInfoById(kUnset), nullptr);
+        EXPECT_EQ(teams.GetPlayerById(7), nullptr);
+        teams.AddPlayer(std::make_unique<PlayerInfo>(8, "8", "", 5, 0));
+        teams.AddPlayer(std::make_unique<PlayerInfo>(1, "1", "", 0, 0));
+    }
+    EXPECT_THAT(logged, ElementsAre("No Player found with Id 7", "No Team found with Id #5"));
+    EXPECT_EQ(teams.GetPlayersCount(), 3);
+    EXPECT_THAT(teams.GetTeamInfoById(0)->playersId, ElementsAre(0, 1));
+    EXPECT_EQ(teams.GetTeamColor(5), Color(1, 0, 1, 1));
+
+    PlayerInfo& player = *teams.GetPlayerById(2);
+    player.SetPlayerInfo({});
+    EXPECT_EQ(player.avatarPortrait->Name(), "Portrait_Farmer_Stun");
+    EXPECT_EQ(player.avatarFrame->Name(), "Frame_Normal");
+
+    teams.ClearAll();
+    EXPECT_EQ(teams.GetPlayerByGuid("2"), nullptr);
+    EXPECT_EQ(std::tuple(teams.maxPlayerId, teams.maxTeamBotId), std::tuple(2, 4));
 }
 
 TEST_F(EntityTest, APooledEntityComesBackWithNothingOfItsFormerLife)

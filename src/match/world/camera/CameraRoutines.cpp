@@ -116,6 +116,7 @@ void CameraManager::AnimationEnd()
     OnSkipAvailable.Emit(false);
     if (const TerrainManager* terrain = Core::Instance().terrainManager; terrain && terrain->dialogueController)
         terrain->dialogueController->SkipDialogue();
+    // Last, so that a listener finds the camera free, and what it starts, another clip say, is not undone here.
     OnCinematicFinishAction.Emit();
 }
 
