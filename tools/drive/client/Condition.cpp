@@ -103,10 +103,12 @@ Condition ClearCondition(const NodeQuery& a_query, const NodeQuery& a_other)
         const std::vector<Node*> others = a_other.FindShown();
         if (others.empty())
             return a_other.DescribeAbsence();
+        // Only what lies on the screen can cover or be covered.
+        const Rect screen{Vec2(0), Vec2(Screen::Size())};
         for (Node* node : a_query.FindShown()) {
-            const Rect rect = ScreenRectOf(*node);
+            const Rect rect = ScreenRectOf(*node).Intersection(screen);
             for (Node* other : others) {
-                const Rect otherRect = ScreenRectOf(*other);
+                const Rect otherRect = ScreenRectOf(*other).Intersection(screen);
                 if (rect.Overlaps(otherRect))
                     return fmt::format("{} ({:.0f},{:.0f} to {:.0f},{:.0f}) covers {} ({:.0f},{:.0f} to {:.0f},{:.0f})",
                                        node->Path(), rect.min.x, rect.min.y, rect.max.x, rect.max.y, other->Path(),
