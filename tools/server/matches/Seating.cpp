@@ -44,8 +44,8 @@ const OpponentRules& PickOpponent(const Rules& a_rules, const StagingRules& a_st
     return *Random::Pick(unseated);
 }
 
-// The match's bots at its full difficulty meet those of the third division and above; below, a division is a step
-// easier, so that a newcomer to the league wins the first matches.
+// In a league, the first division meets bots of difficulty 0 and each division above adds one, up to the match's own:
+// a newcomer to the league wins the first matches.
 int BotDifficultyFor(Services& a_services, const MatchOrder& a_order, const std::vector<Seat>& a_seats)
 {
     const MatchRules& match = *a_order.match;
