@@ -182,6 +182,9 @@ void GameMode::MatchUpdate(EMatchState a_state)
         StartMusic();
         core.loadingPanel->Hide();
         core.audioManager->PlayOrNotAudioType(EAudioType::inGameFx, true);
+        // The bugle sounds once, not again when a lost link comes back.
+        if (!std::exchange(m_hasSoundedStart, true))
+            PlayUiSound("MatchStart");
         terrainManager->cameraMgr->StopCinematicAnimation();
         break;
     case EMatchState::Finished:

@@ -71,6 +71,7 @@ private:
 
     EGameTypeFlags m_gameTypeFlags = EGameTypeFlags::None;
     bool m_hasStartedMusic = false;
+    bool m_hasSoundedStart = false;
 };
 
 } // namespace cb

@@ -2,6 +2,10 @@
 #include "core/audio/AudioManager.h"
 #include "core/audio/AudioObject.h"
 #include "core/audio/SoundBank.h"
+#include "core/panels/UIManager.h"
+#include "engine/assets/AssetLibrary.h"
+#include "engine/assets/Bundle.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "tests/support/GameTest.h"
 
@@ -82,6 +86,49 @@ TEST_F(AudioTest, AnAnimationsSoundsFollowTheirChance)
         sounds.PlaySound(index);
     EXPECT_FALSE(sounds.soundInfo[0].alreadyPlayed || sounds.soundInfo[2].alreadyPlayed);
     EXPECT_TRUE(sounds.soundInfo[1].alreadyPlayed);
+}
+
+TEST_F(AudioTest, ADialogIsHeardAsItComesInButNotWhenItIsCalledBackOnItsWayOut)
+{
+    constexpr float kAudible = 0.01f;
+    UIManager& ui = *core().uiManager;
+    ui.LoadPanel("FeedbackPanel");
+    Pass(1);
+    EXPECT_LT(Listen(), kAudible);
+    ui.DisplayPanel("FeedbackPanel");
+    EXPECT_GT(Listen(), kAudible);
+    Pass(1);
+    ui.HidePanel("FeedbackPanel");
+    Pass(0.1);
+    ui.DisplayPanel("FeedbackPanel");
+    EXPECT_LT(Listen(), kAudible);
+}
+
+TEST_F(AudioTest, EverySoundIsAudibleAndUnclippedAndEveryNameOfTheBankHasOne)
+{
+    constexpr int kFaintest = 32768 / 10; // -20 dB
+    constexpr int kLoudest = 32768 * 9 / 10;
+    int clips = 0;
+    for (const char* name : {"builtin", "sounds", "musics"}) {
+        Bundle* bundle = Assets().FindBundle(name);
+        ASSERT_NE(bundle, nullptr) << name;
+        for (const std::shared_ptr<AudioClip>& clip : bundle->LoadAll<AudioClip>()) {
+            const AudioClip::Samples samples = clip->Decode();
+            ASSERT_FALSE(samples.values.empty()) << clip->Name();
+            int peak = 0;
+            for (const int16_t value : samples.values)
+                peak = std::max(peak, std::abs(static_cast<int>(value)));
+            EXPECT_GT(peak, kFaintest) << clip->Name() << " is too faint";
+            EXPECT_LT(peak, kLoudest) << clip->Name() << " clips";
+            ++clips;
+        }
+    }
+    EXPECT_GT(clips, 60);
+
+    for (const SoundBank::Bank& bank : core().soundBank->banks) {
+        for (const AudioPref& sound : bank.sounds)
+            EXPECT_TRUE(sound.clip && sound.clip->Seconds() > 0) << sound.name << " has no clip";
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "core/popups/PopupAnimUI.h"
 
+#include "core/audio/AudioManager.h"
 #include "core/panels/UIPanel.h"
 #include "engine/animation/Tween.h"
 #include "engine/scene/Type.h"
@@ -15,6 +16,7 @@ void PopupAnimUI::Describe(Type<PopupAnimUI>& a_type)
     a_type.Field("popupCanvasGroup", &PopupAnimUI::popupCanvasGroup);
     a_type.Field("popupRtrsf", &PopupAnimUI::popupRtrsf);
     a_type.Field("animDuration", &PopupAnimUI::animDuration);
+    a_type.Field("openSound", &PopupAnimUI::openSound);
 }
 
 void PopupAnimUI::OnLoad()
@@ -25,6 +27,8 @@ void PopupAnimUI::OnLoad()
 
 void PopupAnimUI::DisplayAnim()
 {
+    if (m_amount == 0)
+        PlayUiSound(openSound);
     MoveTo(1);
 }
 

@@ -23,6 +23,7 @@ public:
     Ref<CanvasGroup> popupCanvasGroup;
     Ref<AnchoredRect> popupRtrsf;
     float animDuration = 0.3f;
+    std::string openSound; // of the sound bank, played as the dialog comes in from hidden
 
 private:
     // 0 is hidden and 1 is shown.

@@ -125,6 +125,7 @@ void Dialogue::ClearDialogueSteps()
     m_curStep.reset();
     m_previousStep.reset();
     m_animationTask.Stop();
+    textDisplayer->TextComponent().SetAlpha(1);
 }
 
 void Dialogue::DisplayNextStep()
@@ -144,6 +145,8 @@ void Dialogue::DisplayNextStep()
 void Dialogue::StopDialogue()
 {
     m_animationTask.Stop();
+    // A text fade cut short would leave every later line pale.
+    textDisplayer->TextComponent().SetAlpha(1);
     if (TutorialOverlayView* overlay = FindOverlay())
         overlay->ShowInputBlocker();
     if (!steps.empty()) {
@@ -314,6 +317,8 @@ void Dialogue::SwapData()
     SetActivePin(step.imagePosition, step.dialogueYPosition);
     if (step.divideSizeFactor > 1)
         speechBubbleRtrsf->SetWidth(speechBubbleRtrsf->Width() / step.divideSizeFactor);
+    if (TutorialOverlayView* overlay = FindOverlay(); overlay && overlay->IsPlayingTutorial())
+        overlay->OnGuideSide(step.IsOnRightSide());
 }
 
 void Dialogue::SetActivePin(DialogueData::EPosition a_position, DialogueData::EDialogueYPosition a_yPosition)

@@ -15,6 +15,8 @@ public:
     // A tutorial asset is being played.
     virtual bool IsPlayingTutorial() const = 0;
     virtual void NextStep() = 0;
+    // The guide comes in on this side of the screen; what the overlay shows of its own keeps to the other.
+    virtual void OnGuideSide(bool a_isOnRight) = 0;
 };
 
 // What the tap area needs to know of the tutorial steps that are shown with the dialogue.

@@ -6,8 +6,11 @@
 #include "core/localization/LocalizationManager.h"
 #include "core/panels/UIManager.h"
 #include "engine/animation/Animator.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/Type.h"
+#include "engine/ui/AnchoredRect.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "match/hud/cardview/CardDisplayer.h"
@@ -34,6 +37,8 @@ using EType = StoryStep::EType;
 constexpr float kCaptionMargin = 50;
 constexpr float kCheckmarkY = 10;
 constexpr uint32_t kMostStars = 10; // The count comes from the server.
+// The home screen's right rail, with its shade, in units of a screen canvas from the right edge.
+constexpr float kRightRailWidth = 100;
 
 } // namespace
 
@@ -82,8 +87,37 @@ void StepObject::SetData(StoryStep& a_step, Vec2 a_regionSize)
     ShowRewardCard();
     forcedHand->SetActive(record.hasCustomHands);
     newGamemodeObj->SetActive(a_step.isFirstGamemodeEncounter);
+    if (const AnchoredRect* tag = newGamemodeObj->Get<AnchoredRect>())
+        m_tagOffset = std::abs(tag->X());
     UpdateAll();
     m_init = true;
+}
+
+void StepObject::LateUpdate()
+{
+    if (newGamemodeObj && newGamemodeObj->IsActive())
+        KeepTagInView();
+}
+
+// The tag reads to the right of the caption, unless it would pass under the right rail of the home screen while some
+// of the step is still in view; then it reads to the left.
+void StepObject::KeepTagInView()
+{
+    AnchoredRect* tag = newGamemodeObj->Get<AnchoredRect>();
+    const AnchoredRect* self = GetNode().Get<AnchoredRect>();
+    if (!tag || !self || tag->Width() <= 0)
+        return;
+    const Rect shown = tag->ScreenRect();
+    const float pixelsPerUnit = (shown.max.x - shown.min.x) / tag->Width();
+    const Rect step = self->ScreenRect();
+    const float railEdge = static_cast<float>(Screen::Size().x) - kRightRailWidth * Canvas::ScreenScale();
+    const bool onLeft =
+        step.min.x < railEdge && step.Center().x + (m_tagOffset + tag->Width()) * pixelsPerUnit > railEdge;
+    const float x = onLeft ? -m_tagOffset : m_tagOffset;
+    if (tag->X() != x) {
+        tag->SetPivot({onLeft ? 1.0f : 0.0f, tag->Pivot().y});
+        tag->SetX(x);
+    }
 }
 
 void StepObject::UpdateCaption()

@@ -49,7 +49,11 @@ public:
 
     StoryStep* data = nullptr;
 
+protected:
+    void LateUpdate() override;
+
 private:
+    void KeepTagInView();
     void UpdateCaption();
     void InstanciateStars(int a_count);
     void ShowRewardCard();
@@ -65,6 +69,7 @@ private:
     std::shared_ptr<Card> m_card; // When one of the rewards is a card.
     Pool<StepObject_Star> m_stars;
     bool m_init = false;
+    float m_tagOffset = 0; // from the step's middle, as the template places the tag on the right
 };
 
 // How the server's story operations name a step.

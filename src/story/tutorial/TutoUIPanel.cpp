@@ -291,6 +291,19 @@ void TutoUIPanel::Skip()
     Core::Instance().eventManager->FireEvent("InitTutoPhase");
 }
 
+// The skip button waits in the bottom corner away from the guide, where no lesson points.
+void TutoUIPanel::OnGuideSide(bool a_isOnRight)
+{
+    AnchoredRect* rect = skipBtn ? skipBtn->GetNode().Get<AnchoredRect>() : nullptr;
+    if (!rect)
+        return;
+    const Vec2 corner(a_isOnRight ? 0.0f : 1.0f, 0.0f);
+    const Vec2 position = rect->Position();
+    rect->SetAnchors(corner, corner);
+    rect->SetPivot(corner);
+    rect->SetPosition({a_isOnRight ? std::abs(position.x) : -std::abs(position.x), position.y});
+}
+
 void TutoUIPanel::SetActiveNoRaycastImg(bool a_value)
 {
     if (noRaycastImg)

@@ -60,6 +60,7 @@ public:
     // What the dialogue asks of the overlay.
     void ShowInputBlocker() override { SetActiveNoRaycastImg(true); }
     bool IsPlayingTutorial() const override { return phaseIsPlaying; }
+    void OnGuideSide(bool a_isOnRight) override;
     void DeactivateAllRaycast();
     bool DialogueIsDisplayed() const;
     void StopDialogue();

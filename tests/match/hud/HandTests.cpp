@@ -119,6 +119,24 @@ TEST_F(HandTest, ASuccessThatNamesNoEntityStillChargesTheCardAndLetsThePreviewGo
     EXPECT_TRUE(InUse("Ghost_Deputy").empty());
 }
 
+TEST_F(HandTest, AConfirmedCardBouncesFromItsOwnSizeAndSettlesBackToIt)
+{
+    Node& face = card(Deputy).draggableObject->cardRtrsf->GetNode();
+    Play(Deputy);
+    face.SetUniformScale(1.3f);
+    player().CardSpawned(1, {});
+    float peak = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        Pass(1.0 / 60);
+        peak = std::max(peak, face.Scale().x);
+    }
+    EXPECT_GT(peak, 1.8f);
+    EXPECT_LT(peak, 2.2f);
+    Pass(0.5);
+    EXPECT_EQ(StateOf(Deputy), Default);
+    EXPECT_EQ(face.Scale(), Vec2(1));
+}
+
 TEST_F(HandTest, AnAnswerLeavesAloneThePreviewThatThePoolHasHandedOutAgain)
 {
     Play(Deputy);

@@ -1,4 +1,5 @@
 #include "tests/server/rest/RestClient.h"
+#include "tests/support/Eventually.h"
 
 namespace cb::server {
 namespace {
@@ -98,6 +99,26 @@ TEST_F(Matchmaking, SeatsPeopleInACustomMatchUntilItIsFull)
     EXPECT_NE(m_ada.Ask("POST matchinstances/join", instance), m_bob.Ask("POST matchinstances/join", instance));
     EXPECT_EQ(first()["playerCount"], 2);
     EXPECT_EQ(RestClient(m_server).Refusal("POST matchinstances/join", instance), "403 InstanceIsFull");
+}
+
+TEST_F(Matchmaking, ALeagueBotGrowsWithThePlayersDivision)
+{
+    const struct {
+        int points;
+        int difficulty;
+    } cases[] = {{0, 0}, {59, 0}, {60, 1}, {180, 2}, {1000, 2}};
+    for (const auto& [points, difficulty] : cases) {
+        SCOPED_TRACE(testing::Message() << points << " points");
+        RestClient player(m_server, fmt::format(R"({{"leaguePoints": {}}})", points));
+        player.GoOnline();
+        player.Control("startMatch", R"({"match": "Rush_Canyon"})");
+        Value state;
+        ASSERT_TRUE(Eventually([&] {
+            state = player.Control("game.state");
+            return state["phase"].AsString() != "None";
+        }));
+        EXPECT_EQ(WriteJson(state["botDifficulties"]), fmt::format("[{}]", difficulty));
+    }
 }
 
 TEST_F(Matchmaking, AStoryDefeatCostsALifeThatComesBack)

@@ -96,6 +96,29 @@ Condition StateCondition(const NodeQuery& a_query, const std::string& a_state)
     };
 }
 
+// Whether the shown matches of one query keep off those of another, as a guide must keep off what it points at.
+Condition ClearCondition(const NodeQuery& a_query, const NodeQuery& a_other)
+{
+    return [=]() -> Obstacle {
+        const std::vector<Node*> others = a_other.FindShown();
+        if (others.empty())
+            return a_other.DescribeAbsence();
+        // Only what lies on the screen can cover or be covered.
+        const Rect screen{Vec2(0), Vec2(Screen::Size())};
+        for (Node* node : a_query.FindShown()) {
+            const Rect rect = ScreenRectOf(*node).Intersection(screen);
+            for (Node* other : others) {
+                const Rect otherRect = ScreenRectOf(*other).Intersection(screen);
+                if (rect.Overlaps(otherRect))
+                    return fmt::format("{} ({:.0f},{:.0f} to {:.0f},{:.0f}) covers {} ({:.0f},{:.0f} to {:.0f},{:.0f})",
+                                       node->Path(), rect.min.x, rect.min.y, rect.max.x, rect.max.y, other->Path(),
+                                       otherRect.min.x, otherRect.min.y, otherRect.max.x, otherRect.max.y);
+            }
+        }
+        return {};
+    };
+}
+
 } // namespace
 
 Reading::Reading(Words& a_words, const Session& a_session)
@@ -157,6 +180,12 @@ Condition ParseCondition(Words& a_words, const Session& a_session)
     if (words.size() == 2 && std::set<std::string>{"shown", "hidden", "pressable", "blocked"}.contains(words[1])) {
         const NodeQuery query(a_words.Take(""));
         return StateCondition(query, a_words.Take(""));
+    }
+
+    if (words.size() == 3 && words[1] == "clear") {
+        const NodeQuery query(a_words.Take(""));
+        a_words.Take("");
+        return ClearCondition(query, NodeQuery(a_words.Take("")));
     }
 
     const Reading reading(a_words, a_session);

@@ -88,6 +88,12 @@ Value HostedMatch::StateFor(uint8_t a_player) const
                            {"lastSpawn", Value::MakeObject({{"x", person.lastSpawn.x}, {"y", person.lastSpawn.y}})},
                            {"resumes", person.resumes},
                            {"pings", person.mapPings}});
+    std::vector<Value> bots;
+    for (const Seat& seat : m_setup.seats) {
+        if (seat.botDifficulty)
+            bots.emplace_back(*seat.botDifficulty);
+    }
+    state.Set("botDifficulties", Value::MakeArray(std::move(bots)));
     for (const Viewer& viewer : m_viewers) {
         if (viewer.guid == m_setup.seats[a_player].guid && viewer.kind == ETokenKind::Player)
             state.Set("port", viewer.gate.LocalPort());

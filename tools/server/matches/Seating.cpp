@@ -44,7 +44,25 @@ const OpponentRules& PickOpponent(const Rules& a_rules, const StagingRules& a_st
     return *Random::Pick(unseated);
 }
 
-Seat SeatBot(const Rules& a_rules, const MatchOrder& a_order, const std::vector<Seat>& a_seats, uint8_t a_team)
+// In a league, the first division meets bots of difficulty 0 and each division above adds one, up to the match's own:
+// a newcomer to the league wins the first matches.
+int BotDifficultyFor(Services& a_services, const MatchOrder& a_order, const std::vector<Seat>& a_seats)
+{
+    const MatchRules& match = *a_order.match;
+    const int full = match.staging.botDifficulty;
+    const LeagueRules* league = FindIn(a_services.rules.leagues, match.league);
+    if (a_order.step || !league || a_seats.empty())
+        return full;
+    const std::map<std::string, LeagueStanding>& standings = a_services.PlayerOf(a_seats.front().guid).account.leagues;
+    const auto standing = standings.find(league->guid);
+    const int points = standing == standings.end() ? 0 : standing->second.points;
+    const auto division = std::ranges::count_if(
+        league->levels, [&](const DivisionRules& a_level) { return a_level.threshold <= points; });
+    return std::clamp(static_cast<int>(division) - 1, 0, std::max(full, 0));
+}
+
+Seat SeatBot(const Rules& a_rules, const MatchOrder& a_order, const std::vector<Seat>& a_seats, uint8_t a_team,
+             int a_difficulty)
 {
     const StagingRules& staging = a_order.match->staging;
     const OpponentRules& opponent = PickOpponent(a_rules, staging, a_seats);
@@ -57,7 +75,7 @@ Seat SeatBot(const Rules& a_rules, const MatchOrder& a_order, const std::vector<
               .frame = opponent.frame,
               .portrait = opponent.portrait,
               .team = a_team,
-              .botDifficulty = staging.botDifficulty};
+              .botDifficulty = a_difficulty};
     for (const std::string& card : opponent.hand)
         seat.hand.push_back(MakeCard(a_rules, card, cardLevel));
     return seat;
@@ -106,10 +124,11 @@ std::vector<Seat> SeatEveryone(Services& a_services, const MatchOrder& a_order, 
     }
 
     const std::vector<size_t>& sizes = GetIn(rules.criterias, a_order.match->selectionCriteria).teams;
+    const int difficulty = BotDifficultyFor(a_services, a_order, seats);
     for (size_t index = 0; index < sizes.size(); ++index) {
         const auto team = static_cast<uint8_t>(index);
         while (std::cmp_less(std::ranges::count(seats, team, &Seat::team), sizes[index]))
-            seats.push_back(SeatBot(rules, a_order, seats, team));
+            seats.push_back(SeatBot(rules, a_order, seats, team, difficulty));
     }
     return seats;
 }

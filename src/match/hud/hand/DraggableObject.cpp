@@ -19,7 +19,7 @@ constexpr float kSelectedOffset = 25;
 constexpr float kFollowSpeed = 10;
 constexpr double kLongPressSeconds = 0.75;
 constexpr float kConfirmedSeconds = 0.5f;
-constexpr Vec2 kConfirmedPunch{0.15f};
+constexpr Vec2 kConfirmedPunch{1.15f}; // added to the card's scale at the height of the bounce
 constexpr float kGlowStart = -250;
 constexpr float kGlowEnd = 150;
 constexpr float kGlowSeconds = 0.75f;
@@ -154,6 +154,7 @@ void DraggableObject::SetState(EDraggableCardState a_state)
         return;
     m_stateTimeout = Time::RealSeconds() + kConfirmedSeconds;
     CompleteTweens(cardRtrsf->GetNode());
+    cardRtrsf->GetNode().SetUniformScale(1);
     PunchScale(cardRtrsf->GetNode(), kConfirmedPunch, kConfirmedSeconds, 4, 1);
     if (glowRtrsf) {
         KillTweens(*glowRtrsf);
