@@ -2,6 +2,7 @@
 #include "core/containers/Pool.h"
 #include "core/widgets/CyclicButton.h"
 #include "core/widgets/GifViewer.h"
+#include "core/widgets/ImageExtend.h"
 #include "core/widgets/LazyImage.h"
 #include "core/widgets/OptimizedScrollView.h"
 #include "core/widgets/ScrollHider.h"
@@ -103,6 +104,15 @@ TEST_F(WidgetTest, TheSelectedTabComesToTheFrontWithoutMoving)
     tabs.SelectTab(nullptr);
     EXPECT_EQ(RectAt("One/Front").ScreenRect(), place);
     EXPECT_FALSE(NodeAt("One/Page").IsActive() || tabs.hasTabSelected());
+}
+
+TEST_F(WidgetTest, AnExtendedImageTurnsGreyOnTheSwitchOfItsSecondCoordinate)
+{
+    ImageExtend& image = *Build(R"({"name": "Chest", "ImageExtend": {}})").Get<ImageExtend>();
+    image.SetUv1Data({0, 0});
+    EXPECT_EQ(image.saturation, 0);
+    image.SetUv1Data({1, 0});
+    EXPECT_EQ(image.saturation, 1);
 }
 
 TEST_F(WidgetTest, APoolKeepsItsLargestSizeUnlessToldOtherwise)

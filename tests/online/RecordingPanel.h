@@ -39,7 +39,7 @@ public:
 
     void SetCardToDisplay(std::shared_ptr<Card>, uint8_t, bool, std::shared_ptr<ShopProduct>) override {}
     void UpgradeFeedback(const std::string& a_xp) override { Note(a_xp.empty() ? "upgrade" : "upgrade with xp"); }
-    void SetChests(const RetrieveSlottableChests_ResponseJson& a_row) override
+    void SetData(const RetrieveSlottableChests_ResponseJson& a_row) override
     {
         Note("first chest " + a_row.chests.at(0).type);
     }
@@ -82,7 +82,7 @@ public:
         Note("reveal " + std::string(EnumName(a_origin)));
     }
     void ShowSpectatorPanel(bool a_shown) override { Note(a_shown ? "spectating" : "not spectating"); }
-    void RefreshSpectatedGroup() override {}
+    void RefreshGroup() override {}
     void RewardsHasClaimed(StoryStep*, const std::vector<JsonGains::Gain>& a_gains) override
     {
         Note("story " + a_gains.at(0).type);

@@ -7,8 +7,8 @@ namespace cb {
 
 class ImageExtend : public Image {
 public:
-    // (1, 0) is grey and (0, 0) is in full colour.
-    void SetUv1Data(Vec2 a_data) { saturation = 1 - Clamp01(a_data.x); }
+    // (1, 0) is in full colour and (0, 0) is grey, as the chest pictures and the avatar tiles use it.
+    void SetUv1Data(Vec2 a_data) { saturation = Clamp01(a_data.x); }
 };
 
 } // namespace cb

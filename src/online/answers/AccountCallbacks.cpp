@@ -63,7 +63,7 @@ void RefreshWhereShown(Profile& a_profile, bool a_online)
         core.groupManager->CallOnGroupUpdated();
     if (auto* home = core.uiManager->FindPanel<SpectatorView>("MainMenuTabPanel");
         home && core.groupManager->isSpectator)
-        home->RefreshSpectatedGroup();
+        home->RefreshGroup();
 }
 
 } // namespace

@@ -32,7 +32,7 @@ void ApplyGroupState(const RetrieveGroupInfo_ResponseJson& a_state)
             group.AddPlayerInSpectatorMode(member);
         group.SetGroupOwnerInSpectatorMode(a_state.ownerGuid);
         view->ShowSpectatorPanel(true);
-        view->RefreshSpectatedGroup();
+        view->RefreshGroup();
         return;
     }
     if (view)

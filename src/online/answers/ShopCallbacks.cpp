@@ -106,7 +106,7 @@ void Answers::ProcessProductIAP_Callback(const ApiAnswer& a_answer)
 void Answers::RetrieveSlottableChests_Callback(const ApiAnswer& a_answer)
 {
     if (const auto chests = a_answer.Read<RetrieveSlottableChests_ResponseJson>(); chests && ChestRow())
-        ChestRow()->SetChests(*chests);
+        ChestRow()->SetData(*chests);
 }
 
 void Answers::ClaimSlottableChestUnlock_Callback(const ApiAnswer& a_answer)

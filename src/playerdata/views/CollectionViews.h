@@ -83,7 +83,7 @@ public:
 class ChestRowView {
 public:
     virtual ~ChestRowView() = default;
-    virtual void SetChests(const RetrieveSlottableChests_ResponseJson& a_chests) = 0;
+    virtual void SetData(const RetrieveSlottableChests_ResponseJson& a_chests) = 0;
     virtual void ClaimSlottableChestUnlock(const ClaimSlottableChestUnlock_ReponseJson& a_answer, int a_slot) = 0;
     virtual void ClaimChest(const SlottableChestRecord& a_nextChest, int a_slot) = 0;
 };

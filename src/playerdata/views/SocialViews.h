@@ -18,7 +18,7 @@ class SpectatorView {
 public:
     virtual ~SpectatorView() = default;
     virtual void ShowSpectatorPanel(bool a_shown) = 0;
-    virtual void RefreshSpectatedGroup() = 0;
+    virtual void RefreshGroup() = 0;
 };
 
 // "ClanInfoPopupPanel"

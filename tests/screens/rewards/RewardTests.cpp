@@ -250,14 +250,14 @@ TEST_F(RewardTest, SlotsShowTotalHoursSurviveZeroesAndReceiveStars)
     RetrieveSlottableChests_ResponseJson slots{
         {{"Iron", "unlocking", 90000}, {"Iron", "unlockable", 91800}, {"Odd", "", 0, 0, 0}, {"Iron", "", 0, 1, 10}, {}},
         0};
-    row.SetChests(slots);
+    row.SetData(slots);
     EXPECT_EQ(TextAt("Slot_0/Timer"), "25:00:00");
     EXPECT_EQ(TextAt("Slot_1/Duration"), "25h30min");
     EXPECT_EQ(NodeAt("Slot_2/Fill").Get<Image>()->fillAmount, 0);
 
     storage().hasPlayedOnceDuringTheSession = true;
     slots.chests[3].starCount = 3;
-    row.SetChests(slots);
+    row.SetData(slots);
     const Image& fill = *NodeAt("Slot_3/Fill").Get<Image>();
     EXPECT_FLOAT_EQ(fill.fillAmount, 0.1f);
     Pass(2.1);

@@ -35,7 +35,7 @@ void SlottableChestGroup::OnDisable()
     StopTasks();
 }
 
-void SlottableChestGroup::SetChests(const RetrieveSlottableChests_ResponseJson& a_chests)
+void SlottableChestGroup::SetData(const RetrieveSlottableChests_ResponseJson& a_chests)
 {
     // The list is in the server's new order already, so a move that is still to come would repeat it.
     ScaleUpComplete();

@@ -16,7 +16,7 @@ class SlottableChestGroup : public Component, public ChestRowView {
 public:
     static void Describe(Type<SlottableChestGroup>& a_type);
 
-    void SetChests(const RetrieveSlottableChests_ResponseJson& a_chests) override;
+    void SetData(const RetrieveSlottableChests_ResponseJson& a_chests) override;
     void ClaimSlottableChestUnlock(const ClaimSlottableChestUnlock_ReponseJson& a_answer, int a_slot) override;
     // The row changes only once the chest's reveal has closed.
     void ClaimChest(const SlottableChestRecord& a_nextChest, int a_slot) override;

@@ -24,7 +24,7 @@ void MainMenu_SpectatorMode::Describe(Type<MainMenu_SpectatorMode>& a_type)
 
 void MainMenu_SpectatorMode::OnEnable()
 {
-    RefreshSpectatedGroup();
+    RefreshGroup();
     RefreshSelectedMatch();
     Core::Instance().eventManager->RegisterEvent("SelectedMatchUpdated", *this,
                                                  &MainMenu_SpectatorMode::RefreshSelectedMatch);
@@ -36,7 +36,7 @@ void MainMenu_SpectatorMode::OnDisable()
         events->UnregisterAll(*this);
 }
 
-void MainMenu_SpectatorMode::RefreshSpectatedGroup()
+void MainMenu_SpectatorMode::RefreshGroup()
 {
     const GroupManager& group = *Core::Instance().groupManager;
     m_membersItems.SetKeys(*playerTemplate, group.GetGroupMembersInSpectatorMode());

@@ -16,7 +16,7 @@ public:
     static void Describe(Type<MainMenu_SpectatorMode>& a_type);
 
     void ShowSpectatorPanel(bool a_shown) override { SetActive(a_shown); }
-    void RefreshSpectatedGroup() override;
+    void RefreshGroup() override;
 
     // The view stays until the server confirms.
     void LeaveSpectatorMode();

@@ -210,10 +210,10 @@ void MainMenuTabPanel::ShowExperienceBadge(bool a_shown)
     xpBadge->SetActive(a_shown);
 }
 
-void MainMenuTabPanel::SetChests(const RetrieveSlottableChests_ResponseJson& a_chests)
+void MainMenuTabPanel::SetData(const RetrieveSlottableChests_ResponseJson& a_chests)
 {
     if (slottableChestGroup)
-        slottableChestGroup->SetChests(a_chests);
+        slottableChestGroup->SetData(a_chests);
 }
 
 void MainMenuTabPanel::ClaimSlottableChestUnlock(const ClaimSlottableChestUnlock_ReponseJson& a_answer, int a_slot)
@@ -255,10 +255,10 @@ void MainMenuTabPanel::ShowSpectatorPanel(bool a_shown)
         spectatorPanel->ShowSpectatorPanel(a_shown);
 }
 
-void MainMenuTabPanel::RefreshSpectatedGroup()
+void MainMenuTabPanel::RefreshGroup()
 {
     if (spectatorPanel)
-        spectatorPanel->RefreshSpectatedGroup();
+        spectatorPanel->RefreshGroup();
 }
 
 Task MainMenuTabPanel::CheckAdvertissementState()

@@ -51,7 +51,7 @@ public:
     void ShowExperienceBadge(bool a_shown) override;
 
     // The server's answers, handed on to the widget that they are for.
-    void SetChests(const RetrieveSlottableChests_ResponseJson& a_chests) override;
+    void SetData(const RetrieveSlottableChests_ResponseJson& a_chests) override;
     void ClaimSlottableChestUnlock(const ClaimSlottableChestUnlock_ReponseJson& a_answer, int a_slot) override;
     void ClaimChest(const SlottableChestRecord& a_nextChest, int a_slot) override;
     void UpdateCreatableMatches(const std::vector<CreatableMatch>& a_matches) override;
@@ -59,7 +59,7 @@ public:
     void UpdateMatchInstances(const std::vector<MatchInstance>& a_instances) override;
     void StopRetrieveMatchInstances() override;
     void ShowSpectatorPanel(bool a_shown) override;
-    void RefreshSpectatedGroup() override;
+    void RefreshGroup() override;
 
     std::string gameId;                // At the rewarded-video service.
     Ref<SpectatorView> spectatorPanel; // optional
