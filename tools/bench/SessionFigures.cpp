@@ -26,8 +26,13 @@
 namespace cb::bench {
 namespace {
 
-const int kMatchCount =
-    std::getenv("CARDBATTLE_BENCH_MATCHES") ? std::atoi(std::getenv("CARDBATTLE_BENCH_MATCHES")) : 20;
+// At least one; CARDBATTLE_BENCH_MATCHES sets another count.
+int MatchCount()
+{
+    const char* count = std::getenv("CARDBATTLE_BENCH_MATCHES");
+    return count ? std::max(1, static_cast<int>(std::strtol(count, nullptr, 10))) : 20;
+}
+const int kMatchCount = MatchCount();
 constexpr double kMinimisedSeconds = 5;
 constexpr double kSettleSeconds = 12;
 constexpr double kShortMatchSeconds = 4;
@@ -268,10 +273,11 @@ std::map<std::string, double> MeasureInChild(std::string_view a_what)
         throw std::runtime_error("cannot run " + command);
     std::array<char, 256> line{};
     while (std::fgets(line.data(), line.size(), child)) {
-        std::array<char, 128> name{};
+        std::istringstream words(line.data());
+        std::string name;
         double value = 0;
-        if (std::sscanf(line.data(), "%127s %lf", name.data(), &value) == 2)
-            figures[name.data()] = value;
+        if (words >> name >> value)
+            figures[name] = value;
     }
     if (pclose(child) != 0)
         throw std::runtime_error(fmt::format("the measure of {} failed", a_what));

@@ -218,7 +218,9 @@ void TutoUIPanel::ClaimRewards()
     if (currentStep < 0 || currentStep >= static_cast<int>(m_currentPhases.size()))
         return;
     TutoPhase::Phase* phase = m_currentPhases[static_cast<size_t>(currentStep)];
-    for (const TutoStep* step : phase ? phase->Steps() : std::vector<const TutoStep*>{}) {
+    if (!phase)
+        return;
+    for (const TutoStep* step : phase->Steps()) {
         if (step->eGenericType == TutoStep::EGenericType::claimReward) {
             phase->DisplayHighligterByGoType(step->highliterDataClaimReward, false, 0);
             return;
