@@ -7,6 +7,7 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace cb {
@@ -130,6 +131,23 @@ void AudioDevice::Release(VoiceId a_voice)
     alSourceStop(a_voice);
     alSourcei(a_voice, AL_BUFFER, 0);
     m_voices[a_voice] = {};
+    ForgetUnheardSamples();
+}
+
+void AudioDevice::ForgetUnheardSamples()
+{
+    std::erase_if(m_buffers, [this](auto& a_entry) {
+        const auto& [clip, buffer] = a_entry;
+        const bool isHeard =
+            std::ranges::any_of(m_voices, [&clip](const auto& a_voice) { return a_voice.second.clip == clip; });
+        const bool isHeldElsewhere = clip.use_count() > 1;
+        const bool isDecoding =
+            buffer.decoding.valid() && buffer.decoding.wait_for(std::chrono::seconds(0)) == std::future_status::timeout;
+        if (isHeard || isDecoding || (isHeldElsewhere && clip->Seconds() <= kLongestImmediateSeconds))
+            return false;
+        alDeleteBuffers(1, &buffer.name);
+        return true;
+    });
 }
 
 void AudioDevice::StartDecodedVoices()

@@ -42,7 +42,9 @@ public:
     // The next seconds of a loopback device's mix, as interleaved stereo.
     std::vector<float> Render(double a_seconds);
 
-    // Gives 0 when every voice is in use. A voice stays taken until it is released.
+    // Gives 0 when every voice is in use. A voice stays taken until it is released. A long clip's samples, megabytes of
+    // them, are kept while a voice plays it; a short one's for as long as someone else holds the clip, so that a sound
+    // that plays often is decoded once.
     VoiceId Start(const std::shared_ptr<const AudioClip>& a_clip, bool a_loops, const VoiceLevels& a_levels);
     void SetLevels(VoiceId a_voice, const VoiceLevels& a_levels);
     void SetPaused(VoiceId a_voice, bool a_paused);
@@ -61,6 +63,7 @@ private:
     };
 
     void StartDecodedVoices();
+    void ForgetUnheardSamples();
     void Close();
 
     ALCdevice_struct* m_device = nullptr;
