@@ -89,6 +89,35 @@ TEST_F(Audio, OnlyAShortSoundThatIsStillHeldKeepsItsSamplesOnceUnheard)
     EXPECT_TRUE(dropped.expired());
 }
 
+// A long sound is decoded as it plays, a quarter of a second at a time.
+TEST_F(Audio, ALongSoundPlaysToItsEndAndLoopsFromItsStart)
+{
+    ASSERT_TRUE(AudioDevice::Current().Open(EAudioOutput::Loopback));
+    const auto playFor = [this](double a_seconds) {
+        for (double played = 0; played < a_seconds; played += 0.1) {
+            Step();
+            AudioDevice::Current().Render(0.1);
+        }
+    };
+    source->Play();
+    const float full = Loudness();
+    ASSERT_GT(full, 0.05f);
+    source->Stop();
+
+    source->loop = false;
+    source->PlayOneShot(Tone(5));
+    playFor(4.3);
+    EXPECT_NEAR(Loudness(), full, 0.01f);
+    playFor(1);
+    EXPECT_LT(Loudness(), 1e-4f);
+
+    source->loop = true;
+    source->clip = Tone(5);
+    source->Play();
+    playFor(6);
+    EXPECT_NEAR(Loudness(), full, 0.01f);
+}
+
 TEST_F(Audio, WithoutADeviceSoundsStillLastTheirTime)
 {
     source->pitch = 2;
