@@ -4,6 +4,7 @@
 namespace cb::pack {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using Packing = PackFixture;
@@ -31,6 +32,29 @@ TEST_F(Packing, AssetsReferToEachOtherAcrossBundles)
     EXPECT_EQ(library.Load<TextAsset>("Loc")->Text(), table);
     EXPECT_EQ(Output("gamedata/rules.json"),
               R"({"code":"007","word":"no","quoted":"3","count":3,"rate":0.5,"label":"KEY_GO"})");
+}
+
+// A page kept for one picture keeps the others of its folder, and no more, in memory.
+TEST_F(Packing, PicturesShareAPageWithTheirFolderOnlyUnlessTheirBundleSharesPages)
+{
+    Write("bundles.yaml", "[scenes, graphics/ui, { name: figures, sharedPages: true }]");
+    for (const char* file : {"graphics/ui/cards/Bison", "graphics/ui/cards/Mule", "graphics/ui/chests/Chest",
+                             "graphics/ui/Coin", "figures/Bison/Bison_Head", "figures/Mule/Mule_Head"})
+        Write(fmt::format("bundles/{}.svg", file), Picture(R"(width="8" height="8")"));
+    PackAndOpen();
+
+    const auto page = [this](const char* a_name) { return Require(library.Load<Sprite>(a_name).get()).Page(); };
+    EXPECT_EQ(page("Bison"), page("Mule"));
+    EXPECT_NE(page("Bison"), page("Chest"));
+    EXPECT_NE(page("Chest"), page("Coin"));
+    EXPECT_EQ(page("Bison_Head"), page("Mule_Head"));
+
+    const std::filesystem::path list = Write("bundles.yaml", "[scenes, graphics/ui, figures]");
+    library.CloseDownloaded();
+    PackAndOpen();
+    EXPECT_NE(page("Bison_Head"), page("Mule_Head"));
+    Write("bundles.yaml", "[scenes, graphics/ui,\n  { name: figures, sharedPage: true }]");
+    EXPECT_THAT(Pack(), Contains(AllOf(testing::StartsWith(list.string() + ":2: "), HasSubstr("sharedPage"))));
 }
 
 TEST_F(Packing, EachFaultNamesItsFileAndLine)

@@ -95,7 +95,8 @@ void BakePictures(Files a_files, BakeContext& a_context)
     for (const fs::path& file : a_files)
         a_context.faults.Try(file, [&] { pictures.push_back(Svg::Load(file)); });
 
-    const std::vector<AtlasPage> pages = LayOutAtlas(pictures);
+    const std::vector<AtlasPage> pages =
+        LayOutAtlas(pictures, a_context.sharesPagesAcrossFolders ? EPageSharing::Whole : EPageSharing::ByFolder);
     std::vector<std::string> pngs(pages.size());
     ForEachInParallel(pages.size(), [&](size_t a_index) {
         const AtlasPage& page = pages[a_index];

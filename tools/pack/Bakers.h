@@ -18,6 +18,7 @@ struct BakeContext {
     Expander& expander;
     const TextTable& texts;
     const BakeCache& cache;
+    bool sharesPagesAcrossFolders = false;
 };
 
 // Takes all of a bundle's files of its extension at once.

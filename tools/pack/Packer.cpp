@@ -59,6 +59,7 @@ private:
         fs::path output;
         bool isInManifest = false;
         std::vector<fs::path> files;
+        bool sharesPagesAcrossFolders = false;
         const BundleBuilder* built = nullptr; // owned by the library's bundle
     };
 
@@ -84,10 +85,16 @@ private:
         const fs::path list = m_options.content / "bundles.yaml";
         m_faults.Try(list, [&] {
             const Value names = LoadYaml(list);
-            for (const Value& name : names.AsArray()) {
+            for (const Value& entry : names.AsArray()) {
+                // A bundle is its name alone, or a map that says how its pictures share pages.
+                if (entry.IsObject())
+                    RejectUnknownKeys(entry, {"name", "sharedPages"});
+                const Value& name = entry.IsObject() ? entry.At("name") : entry;
                 if (!IsValidBundleName(name.AsString()))
                     name.Fail("not a valid bundle name");
                 m_plans.push_back({name.AsString(), fs::path(kBundlesFolder) / name.AsString(), true});
+                m_plans.back().sharesPagesAcrossFolders =
+                    entry.IsObject() && entry.Has("sharedPages") && entry.At("sharedPages").AsBool();
             }
         });
         for (const fs::path& file : ListFiles(folder)) {
@@ -110,7 +117,7 @@ private:
         std::map<std::string, std::vector<fs::path>> byExtension;
         for (const fs::path& file : a_plan.files)
             byExtension[file.extension()].push_back(file);
-        BakeContext context{*bundle, m_faults, m_expander, m_texts, m_cache};
+        BakeContext context{*bundle, m_faults, m_expander, m_texts, m_cache, a_plan.sharesPagesAcrossFolders};
         for (const auto& [extension, files] : byExtension) {
             if (const Baker baker = FindBaker(extension))
                 baker(files, context);

@@ -66,17 +66,22 @@ Task AssetLoader::LoadAssetBundle(BundleManifest::Entry a_bundle)
     displayDownload = false;
 
     BundleCache cache(Storage::Current().folders.cache / kBundlesFolder);
-    std::optional<std::string> bytes = cache.Read(a_bundle.name, a_bundle.hash);
-    if (bytes) {
+    bool isOpen = false;
+    if (std::unique_ptr<const BundleFiles> files = cache.Open(a_bundle.name, a_bundle.hash)) {
         co_await NextFrame();
+        isOpen = Assets().TryOpen(a_bundle.name, std::move(files));
     } else {
         const std::shared_ptr<HttpExchange> exchange = Request(a_bundle.name);
         co_await FollowDownload(exchange);
-        if (const std::string* body = BodyOf(*exchange); body && cache.Store(a_bundle.name, a_bundle.hash, *body))
-            bytes = *body;
+        if (const std::string* body = BodyOf(*exchange); body && cache.Store(a_bundle.name, a_bundle.hash, *body)) {
+            // Once stored, a bundle is read from the disk as its assets are needed; it stays in memory only when the
+            // cache cannot keep it.
+            files = cache.Open(a_bundle.name, a_bundle.hash);
+            isOpen = files ? Assets().TryOpen(a_bundle.name, std::move(files)) : Assets().Open(a_bundle.name, *body);
+        }
     }
 
-    m_bundleFail = !bytes || !Assets().Open(a_bundle.name, std::move(*bytes));
+    m_bundleFail = !isOpen;
     if (m_bundleFail) {
         Logger::LogError(Format("AssetBundle \"{0}\" failed.", a_bundle.name));
         co_return;

@@ -2,6 +2,7 @@
 
 #include "engine/base/Json.h"
 
+#include <unistd.h>
 #include <zip.h>
 
 namespace cb {
@@ -14,6 +15,17 @@ Archive::Archive(std::string a_bytes) : m_bytes(std::move(a_bytes)), m_zip(nullp
         zip_source_free(source);
         throw DataError("not a zip archive");
     }
+}
+
+std::unique_ptr<Archive> Archive::FromDescriptor(int a_descriptor)
+{
+    std::unique_ptr<Archive> archive(new Archive());
+    archive->m_zip = {zip_fdopen(a_descriptor, ZIP_RDONLY | ZIP_CHECKCONS, nullptr), zip_discard};
+    if (!archive->m_zip) {
+        close(a_descriptor);
+        throw DataError("not a zip archive");
+    }
+    return archive;
 }
 
 std::string Archive::ReadBytes(const std::string& a_file) const

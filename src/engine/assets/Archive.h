@@ -1,4 +1,4 @@
-// The files of a bundle, read from a zip archive held in memory.
+// The files of a bundle, read from a zip archive held in memory or from an open file.
 #pragma once
 
 #include "engine/assets/BundleFormat.h"
@@ -16,6 +16,11 @@ public:
 
     // Throws DataError when the bytes are not a sound archive.
     explicit Archive(std::string a_bytes);
+
+    // Reads the files from disk as they are asked for, so that only those in use take memory. Takes the descriptor,
+    // and closes it even when it throws DataError.
+    static std::unique_ptr<Archive> FromDescriptor(int a_descriptor);
+
     Archive(const Archive&) = delete;
     Archive& operator=(const Archive&) = delete;
 
@@ -23,8 +28,10 @@ public:
     Value ReadData(const std::string& a_file) const override;
 
 private:
+    Archive() = default;
+
     std::string m_bytes;
-    std::unique_ptr<zip, void (*)(zip*)> m_zip; // reads from m_bytes
+    std::unique_ptr<zip, void (*)(zip*)> m_zip{nullptr, nullptr}; // reads from m_bytes, or from its file
 };
 
 } // namespace cb

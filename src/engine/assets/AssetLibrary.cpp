@@ -5,8 +5,11 @@
 #include "engine/base/Log.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Stage.h"
-#include "engine/storage/Files.h"
 #include "engine/text/TextLayout.h"
+
+#include <fcntl.h>
+
+#include <system_error>
 
 namespace cb {
 
@@ -15,13 +18,28 @@ Bundle& AssetLibrary::OpenBuiltin()
     TextLayout::SetSpriteSource(
         [library = Ref(this)](std::string_view a_name) { return library ? library->Load<Sprite>(a_name) : nullptr; });
     const std::filesystem::path file = PackedContentFolder() / kBuiltinBundleFile;
-    return Open(std::string(kBuiltinName), std::make_unique<Archive>(ReadFile(file)));
+    const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0)
+        throw std::system_error(errno, std::generic_category(), "cannot read " + file.string());
+    return Open(std::string(kBuiltinName), Archive::FromDescriptor(descriptor));
 }
 
 Bundle* AssetLibrary::Open(std::string a_name, std::string a_bytes)
 {
+    std::unique_ptr<Archive> archive;
     try {
-        return &Open(a_name, std::make_unique<Archive>(std::move(a_bytes)));
+        archive = std::make_unique<Archive>(std::move(a_bytes));
+    } catch (const DataError& error) {
+        Log(ELogLevel::Error, "AssetLibrary", fmt::format("Bundle \"{}\" cannot be opened: {}", a_name, error.what()));
+        return nullptr;
+    }
+    return TryOpen(std::move(a_name), std::move(archive));
+}
+
+Bundle* AssetLibrary::TryOpen(std::string a_name, std::unique_ptr<const BundleFiles> a_files)
+{
+    try {
+        return &Open(a_name, std::move(a_files));
     } catch (const DataError& error) {
         Log(ELogLevel::Error, "AssetLibrary", fmt::format("Bundle \"{}\" cannot be opened: {}", a_name, error.what()));
         return nullptr;

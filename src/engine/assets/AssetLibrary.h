@@ -19,6 +19,7 @@ public:
 
     // Replaces an open bundle of the same name. Null, with an error in the log, when the bytes are not a bundle.
     Bundle* Open(std::string a_name, std::string a_bytes);
+    Bundle* TryOpen(std::string a_name, std::unique_ptr<const BundleFiles> a_files);
     Bundle& Open(std::string a_name, std::unique_ptr<const BundleFiles> a_files);
 
     // Closes every bundle but the built-in one. An asset lives on for as long as someone holds it.

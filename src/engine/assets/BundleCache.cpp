@@ -1,8 +1,15 @@
 #include "engine/assets/BundleCache.h"
 
+#include "engine/assets/Archive.h"
 #include "engine/assets/BundleManifest.h"
 #include "engine/base/Log.h"
 #include "engine/storage/Files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
 
 namespace cb {
 
@@ -20,13 +27,32 @@ void WarnOnFailure(Function a_function)
 
 } // namespace
 
-std::optional<std::string> BundleCache::Read(std::string_view a_name, const ContentHash& a_hash) const
+std::unique_ptr<const BundleFiles> BundleCache::Open(std::string_view a_name, const ContentHash& a_hash) const
 {
-    std::optional<std::string> bytes;
-    WarnOnFailure([&] { bytes = ReadFileIfPresent(FolderOf(a_name) / a_hash.ToHex()); });
-    if (bytes && ContentHash::Of(*bytes) != a_hash)
-        bytes.reset();
-    return bytes;
+    std::unique_ptr<const BundleFiles> files;
+    WarnOnFailure([&] {
+        // The hash is taken through the descriptor that the archive then reads, so that the file that was checked is
+        // the one that is read, even if another takes its name meanwhile.
+        const std::filesystem::path path = FolderOf(a_name) / a_hash.ToHex();
+        const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (descriptor < 0)
+            return;
+        std::string bytes;
+        std::array<char, 65'536> block;
+        ssize_t count = 0;
+        while ((count = read(descriptor, block.data(), block.size())) != 0) {
+            if (count > 0)
+                bytes.append(block.data(), static_cast<size_t>(count));
+            else if (errno != EINTR)
+                break;
+        }
+        if (count != 0 || ContentHash::Of(bytes) != a_hash || lseek(descriptor, 0, SEEK_SET) != 0) {
+            close(descriptor);
+            return;
+        }
+        files = Archive::FromDescriptor(descriptor);
+    });
+    return files;
 }
 
 bool BundleCache::Store(std::string_view a_name, const ContentHash& a_hash, std::string_view a_bytes)

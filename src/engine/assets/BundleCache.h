@@ -1,10 +1,11 @@
 // The downloaded bundles, kept on disk by name and content hash.
 #pragma once
 
+#include "engine/assets/BundleFormat.h"
 #include "engine/assets/ContentHash.h"
 
 #include <filesystem>
-#include <optional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -15,8 +16,9 @@ class BundleCache {
 public:
     explicit BundleCache(std::filesystem::path a_folder) : m_folder(std::move(a_folder)) {}
 
-    // Nothing when that version is absent or damaged.
-    std::optional<std::string> Read(std::string_view a_name, const ContentHash& a_hash) const;
+    // Nothing when that version is absent or damaged. The files are read from disk as they are asked for; a later
+    // change to the stored file does not reach them.
+    std::unique_ptr<const BundleFiles> Open(std::string_view a_name, const ContentHash& a_hash) const;
 
     // False, and nothing is stored, when the bytes do not have that hash: the download has failed. A failure to write
     // is only logged.

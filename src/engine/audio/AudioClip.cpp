@@ -10,6 +10,8 @@ namespace {
 
 constexpr sf_count_t kMaxFrames = sf_count_t{48'000} * 600;
 
+} // namespace
+
 // A sound file that is read from memory.
 class SoundReader {
 public:
@@ -27,16 +29,25 @@ public:
             info = {.frames = 0, .samplerate = 1};
     }
 
-    std::vector<int16_t> ReadAll()
+    std::vector<int16_t> ReadAll() { return ReadSamples(static_cast<size_t>(info.frames)); }
+
+    std::vector<int16_t> ReadSamples(size_t a_count)
     {
         // Through floats: a lossy codec can overshoot full scale, which the library's own conversion would wrap.
-        std::vector<float> exact(static_cast<size_t>(info.frames));
+        std::vector<float> exact(m_file && info.frames > 0 ? a_count : 0);
         if (!exact.empty())
-            sf_readf_float(m_file.get(), exact.data(), info.frames);
+            exact.resize(static_cast<size_t>(std::max<sf_count_t>(
+                0, sf_readf_float(m_file.get(), exact.data(), static_cast<sf_count_t>(exact.size())))));
         std::vector<int16_t> samples(exact.size());
         for (size_t index = 0; index < exact.size(); ++index)
             samples[index] = static_cast<int16_t>(std::max(-1.0f, std::min(1.0f, exact[index])) * 32767);
         return samples;
+    }
+
+    void Rewind()
+    {
+        if (m_file && info.frames > 0)
+            sf_seek(m_file.get(), 0, SEEK_SET);
     }
 
     SF_INFO info{};
@@ -64,7 +75,24 @@ private:
     std::unique_ptr<SNDFILE, decltype(&sf_close)> m_file{nullptr, &sf_close};
 };
 
-} // namespace
+AudioStream::AudioStream(std::string_view a_bytes) : m_reader(std::make_unique<SoundReader>(a_bytes)) {}
+
+AudioStream::~AudioStream() = default;
+
+int AudioStream::Rate() const
+{
+    return m_reader->info.samplerate;
+}
+
+std::vector<int16_t> AudioStream::Read(size_t a_count)
+{
+    return m_reader->ReadSamples(a_count);
+}
+
+void AudioStream::Rewind()
+{
+    m_reader->Rewind();
+}
 
 AudioClip::Samples AudioClip::Decode() const
 {

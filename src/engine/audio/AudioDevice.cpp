@@ -7,6 +7,7 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace cb {
@@ -14,14 +15,16 @@ namespace {
 
 constexpr int kVoiceCount = 48;
 
-// A longer clip would cost a frame to decode, so it is decoded on another thread and starts a moment late.
+// A longer clip would cost a frame to decode, and megabytes to hold: it is streamed.
 constexpr double kLongestImmediateSeconds = 3;
+// Each of a stream's buffers; together they outlast a frame that comes very late.
+constexpr double kStreamBufferSeconds = 0.25;
 
 } // namespace
 
 AudioDevice::AudioDevice()
 {
-    Stage::Current().On(EPhase::EndOfFrame).Connect(*this, &AudioDevice::StartDecodedVoices);
+    Stage::Current().On(EPhase::EndOfFrame).Connect(*this, &AudioDevice::FeedStreams);
 }
 
 AudioDevice::~AudioDevice()
@@ -90,16 +93,27 @@ AudioDevice::VoiceId AudioDevice::Start(const std::shared_ptr<const AudioClip>& 
     if (free == m_voices.end())
         return 0;
 
-    if (Buffer& buffer = m_buffers[a_clip]; buffer.name == 0) {
-        alGenBuffers(1, &buffer.name);
-        const bool inBackground = m_output == EAudioOutput::Speakers && a_clip->Seconds() > kLongestImmediateSeconds;
-        buffer.decoding = std::async(inBackground ? std::launch::async : std::launch::deferred,
-                                     [a_clip] { return a_clip->Decode(); });
-    }
-    free->second = {.clip = a_clip, .awaitsSamples = true};
-    alSourcei(free->first, AL_LOOPING, a_loops);
+    Voice& voice = free->second;
+    voice = {.clip = a_clip, .loops = a_loops};
     SetLevels(free->first, a_levels);
-    StartDecodedVoices();
+    if (a_clip->Seconds() > kLongestImmediateSeconds) {
+        // The source's own looping would repeat the buffers in its queue, not the clip.
+        alSourcei(free->first, AL_LOOPING, AL_FALSE);
+        voice.stream = a_clip->OpenStream();
+        alGenBuffers(kStreamBuffers, voice.streamBuffers.data());
+        for (const uint32_t buffer : voice.streamBuffers)
+            Queue(free->first, voice, buffer);
+    } else {
+        alSourcei(free->first, AL_LOOPING, a_loops);
+        if (uint32_t& buffer = m_buffers[a_clip]; buffer == 0) {
+            alGenBuffers(1, &buffer);
+            const AudioClip::Samples samples = a_clip->Decode();
+            alBufferData(buffer, AL_FORMAT_MONO16, samples.values.data(),
+                         static_cast<ALsizei>(samples.values.size() * sizeof(int16_t)), samples.rate);
+        }
+        alSourcei(free->first, AL_BUFFER, static_cast<ALint>(m_buffers[a_clip]));
+    }
+    alSourcePlay(free->first);
     return free->first;
 }
 
@@ -119,46 +133,83 @@ void AudioDevice::SetPaused(VoiceId a_voice, bool a_paused)
     const auto found = m_voices.find(a_voice);
     if (found == m_voices.end() || std::exchange(found->second.paused, a_paused) == a_paused)
         return;
-    if (!found->second.awaitsSamples)
-        a_paused ? alSourcePause(a_voice) : alSourcePlay(a_voice);
+    a_paused ? alSourcePause(a_voice) : alSourcePlay(a_voice);
 }
 
 void AudioDevice::Release(VoiceId a_voice)
 {
-    if (!m_voices.contains(a_voice))
+    const auto found = m_voices.find(a_voice);
+    if (found == m_voices.end())
         return;
     alSourceStop(a_voice);
     alSourcei(a_voice, AL_BUFFER, 0);
-    m_voices[a_voice] = {};
+    if (found->second.stream)
+        alDeleteBuffers(kStreamBuffers, found->second.streamBuffers.data());
+    found->second = {};
+    ForgetUnheardSamples();
 }
 
-void AudioDevice::StartDecodedVoices()
+void AudioDevice::ForgetUnheardSamples()
+{
+    std::erase_if(m_buffers, [this](auto& a_entry) {
+        auto& [clip, buffer] = a_entry;
+        const bool isHeard =
+            std::ranges::any_of(m_voices, [&clip](const auto& a_voice) { return a_voice.second.clip == clip; });
+        if (isHeard || clip.use_count() > 1)
+            return false;
+        alDeleteBuffers(1, &buffer);
+        return true;
+    });
+}
+
+void AudioDevice::FeedStreams()
 {
     for (auto& [source, voice] : m_voices) {
-        if (!voice.awaitsSamples)
+        if (!voice.stream)
             continue;
-        Buffer& buffer = m_buffers.at(voice.clip);
-        if (buffer.decoding.valid()) {
-            if (buffer.decoding.wait_for(std::chrono::seconds(0)) == std::future_status::timeout)
-                continue;
-            const AudioClip::Samples samples = buffer.decoding.get();
-            alBufferData(buffer.name, AL_FORMAT_MONO16, samples.values.data(),
-                         static_cast<ALsizei>(samples.values.size() * sizeof(int16_t)), samples.rate);
+        ALint played = 0;
+        alGetSourcei(source, AL_BUFFERS_PROCESSED, &played);
+        for (; played > 0; --played) {
+            ALuint buffer = 0;
+            alSourceUnqueueBuffers(source, 1, &buffer);
+            Queue(source, voice, buffer);
         }
-        voice.awaitsSamples = false;
-        alSourcei(source, AL_BUFFER, static_cast<ALint>(buffer.name));
-        if (!voice.paused)
+        ALint state = 0;
+        ALint queued = 0;
+        alGetSourcei(source, AL_SOURCE_STATE, &state);
+        alGetSourcei(source, AL_BUFFERS_QUEUED, &queued);
+        if (state == AL_STOPPED && queued > 0 && !voice.paused)
             alSourcePlay(source);
     }
+}
+
+void AudioDevice::Queue(VoiceId a_voice, Voice& a_playing, uint32_t a_buffer)
+{
+    AudioStream& stream = *a_playing.stream;
+    const auto count = static_cast<size_t>(stream.Rate() * kStreamBufferSeconds);
+    std::vector<int16_t> samples = stream.Read(count);
+    if (samples.size() < count && a_playing.loops) {
+        stream.Rewind();
+        const std::vector<int16_t> more = stream.Read(count - samples.size());
+        samples.insert(samples.end(), more.begin(), more.end());
+    }
+    if (samples.empty())
+        return; // It has ended; the buffer waits for the voice's release.
+    alBufferData(a_buffer, AL_FORMAT_MONO16, samples.data(), static_cast<ALsizei>(samples.size() * sizeof(int16_t)),
+                 stream.Rate());
+    alSourceQueueBuffers(a_voice, 1, &a_buffer);
 }
 
 void AudioDevice::Close()
 {
     if (m_context) {
-        for (const auto& voice : m_voices)
-            alDeleteSources(1, &voice.first);
+        for (const auto& [source, voice] : m_voices) {
+            alDeleteSources(1, &source);
+            if (voice.stream)
+                alDeleteBuffers(kStreamBuffers, voice.streamBuffers.data());
+        }
         for (const auto& buffer : m_buffers)
-            alDeleteBuffers(1, &buffer.second.name);
+            alDeleteBuffers(1, &buffer.second);
         alcMakeContextCurrent(nullptr);
         alcDestroyContext(std::exchange(m_context, nullptr));
     }

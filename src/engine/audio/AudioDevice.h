@@ -5,7 +5,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/base/Object.h"
 
-#include <future>
+#include <array>
 #include <map>
 
 struct ALCdevice_struct;
@@ -42,32 +42,37 @@ public:
     // The next seconds of a loopback device's mix, as interleaved stereo.
     std::vector<float> Render(double a_seconds);
 
-    // Gives 0 when every voice is in use. A voice stays taken until it is released.
+    // Gives 0 when every voice is in use. A voice stays taken until it is released. A long clip is decoded as it plays,
+    // a little ahead; a short one is decoded whole, and kept for as long as someone else holds the clip, so that a
+    // sound that plays often is decoded once.
     VoiceId Start(const std::shared_ptr<const AudioClip>& a_clip, bool a_loops, const VoiceLevels& a_levels);
     void SetLevels(VoiceId a_voice, const VoiceLevels& a_levels);
     void SetPaused(VoiceId a_voice, bool a_paused);
     void Release(VoiceId a_voice);
 
 private:
-    struct Buffer {
-        uint32_t name = 0;
-        std::future<AudioClip::Samples> decoding; // Valid until the samples are in the buffer.
-    };
+    static constexpr int kStreamBuffers = 4;
 
     struct Voice {
         std::shared_ptr<const AudioClip> clip; // Null while the voice is free.
-        bool awaitsSamples = false;
         bool paused = false;
+        bool loops = false;
+        // A long clip is played as it is read, through a few short buffers that take turns.
+        std::unique_ptr<AudioStream> stream;
+        std::array<uint32_t, kStreamBuffers> streamBuffers{};
     };
 
-    void StartDecodedVoices();
+    // Fills the buffers that the long clips have played, and starts again one whose buffers ran dry.
+    void FeedStreams();
+    void Queue(VoiceId a_voice, Voice& a_playing, uint32_t a_buffer);
+    void ForgetUnheardSamples();
     void Close();
 
     ALCdevice_struct* m_device = nullptr;
     ALCcontext_struct* m_context = nullptr;
     EAudioOutput m_output = EAudioOutput::Speakers;
     std::map<VoiceId, Voice> m_voices;
-    std::map<std::shared_ptr<const AudioClip>, Buffer> m_buffers;
+    std::map<std::shared_ptr<const AudioClip>, uint32_t> m_buffers; // the short clips' samples
 };
 
 } // namespace cb

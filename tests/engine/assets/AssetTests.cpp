@@ -10,6 +10,7 @@
 #include "engine/storage/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
+#include <zip.h>
 
 namespace cb {
 namespace {
@@ -73,27 +74,54 @@ TEST(BundleManifest, KeepsItsOrderAndRefusesWhatCouldLeaveTheCache)
         EXPECT_FALSE(BundleManifest::Parse(text)) << text;
 }
 
+// A zip archive that holds one file, of that name and text.
+std::string ZipOf(const std::filesystem::path& a_folder, const std::string& a_text)
+{
+    const std::filesystem::path file = a_folder / "written.zip";
+    std::filesystem::remove(file);
+    zip_t* archive = zip_open(file.c_str(), ZIP_CREATE, nullptr);
+    zip_source_t* source = zip_source_buffer(archive, a_text.data(), a_text.size(), 0);
+    EXPECT_GE(zip_file_add(archive, "text", source, 0), 0);
+    EXPECT_EQ(zip_close(archive), 0);
+    return ReadFile(file);
+}
+
 TEST(BundleCache, ServesOnlyBytesThatHaveTheirHash)
 {
     const TemporaryFolder folder;
-    BundleCache cache(folder.Path());
-    const ContentHash first = ContentHash::Of("first");
-    const ContentHash second = ContentHash::Of("second");
+    BundleCache cache(folder.Path() / "cache");
+    const std::string first = ZipOf(folder.Path(), "first");
+    const std::string second = ZipOf(folder.Path(), "second");
+    const ContentHash firstHash = ContentHash::Of(first);
+    const ContentHash secondHash = ContentHash::Of(second);
+    const auto textOf = [&](std::string_view a_name, const ContentHash& a_hash) -> std::optional<std::string> {
+        const std::unique_ptr<const BundleFiles> files = cache.Open(a_name, a_hash);
+        return files ? std::optional(files->ReadBytes("text")) : std::nullopt;
+    };
 
-    EXPECT_FALSE(cache.Store("graphics/ui", first, "cut short"));
-    EXPECT_FALSE(cache.Read("graphics/ui", first));
+    EXPECT_FALSE(cache.Store("graphics/ui", firstHash, "cut short"));
+    EXPECT_FALSE(textOf("graphics/ui", firstHash));
     for (const char* name : {"graphics", "graphics/ui"}) {
-        EXPECT_TRUE(cache.Store(name, first, "first"));
-        EXPECT_TRUE(cache.Store(name, second, "second"));
+        EXPECT_TRUE(cache.Store(name, firstHash, first));
+        EXPECT_TRUE(cache.Store(name, secondHash, second));
     }
 
-    cache.RemoveOtherVersions("graphics", second);
-    EXPECT_FALSE(cache.Read("graphics", first));
-    EXPECT_EQ(cache.Read("graphics", second), "second");
-    EXPECT_EQ(cache.Read("graphics/ui", first), "first");
+    cache.RemoveOtherVersions("graphics", secondHash);
+    EXPECT_FALSE(textOf("graphics", firstHash));
+    EXPECT_EQ(textOf("graphics", secondHash), "second");
+    EXPECT_EQ(textOf("graphics/ui", firstHash), "first");
 
-    WriteFileAtomically(folder.Path() / "graphics" / second.ToHex(), "rotten");
-    EXPECT_FALSE(cache.Read("graphics", second));
+    // An open bundle goes on reading what was checked, whatever then takes its file's name.
+    const std::filesystem::path stored = folder.Path() / "cache" / "graphics" / secondHash.ToHex();
+    const std::unique_ptr<const BundleFiles> opened = cache.Open("graphics", secondHash);
+    WriteFileAtomically(stored, first);
+    EXPECT_EQ(opened->ReadBytes("text"), "second");
+    EXPECT_FALSE(textOf("graphics", secondHash));
+
+    const std::string notAnArchive = "rotten";
+    const ContentHash rottenHash = ContentHash::Of(notAnArchive);
+    EXPECT_TRUE(cache.Store("graphics", rottenHash, notAnArchive));
+    EXPECT_FALSE(cache.Open("graphics", rottenHash));
 }
 
 } // namespace

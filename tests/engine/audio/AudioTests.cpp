@@ -5,12 +5,16 @@
 namespace cb {
 namespace {
 
-// One second of a square wave, as a Sun audio file: the simplest header that the decoder knows.
-std::shared_ptr<AudioClip> Tone()
+// Seconds of a square wave, as a Sun audio file: the simplest header that the decoder knows.
+std::shared_ptr<AudioClip> Tone(int a_seconds = 1)
 {
     using namespace std::string_literals;
-    std::string bytes = ".snd\0\0\0\x18\0\0\x1f\x40\0\0\0\x02\0\0\x1f\x40\0\0\0\x01"s;
-    for (int sample = 0; sample < 8000; ++sample)
+    const int samples = 8000 * a_seconds;
+    std::string bytes = ".snd\0\0\0\x18"s;
+    for (int shift = 24; shift >= 0; shift -= 8)
+        bytes += static_cast<char>(samples >> shift & 0xff);
+    bytes += "\0\0\0\x02\0\0\x1f\x40\0\0\0\x01"s;
+    for (int sample = 0; sample < samples; ++sample)
         bytes += sample % 40 < 20 ? '\x20' : '\xe0';
     return std::make_shared<AudioClip>(bytes);
 }
@@ -58,6 +62,60 @@ TEST_F(Audio, VolumesAndSnapshotsAddUpAndLeaveEachOtherAlone)
     EXPECT_GT(Loudness(), 0.02f);
     source->mixer->SetVolume("All", AudioMixer::kSilence);
     EXPECT_LT(Loudness(), 1e-4f);
+}
+
+TEST_F(Audio, OnlyAShortSoundThatIsStillHeldKeepsItsSamplesOnceUnheard)
+{
+    AudioDevice& device = AudioDevice::Current();
+    ASSERT_TRUE(device.Open(EAudioOutput::Loopback));
+    std::shared_ptr<AudioClip> shortClip = Tone(1);
+    const std::shared_ptr<AudioClip> longClip = Tone(5);
+    const auto play = [&](const std::shared_ptr<AudioClip>& a_clip) {
+        const AudioDevice::VoiceId voice = device.Start(a_clip, false, {});
+        ASSERT_NE(voice, 0u);
+        Step();
+        EXPECT_GT(a_clip.use_count(), 1);
+        device.Release(voice);
+    };
+
+    play(shortClip);
+    play(longClip);
+    EXPECT_EQ(longClip.use_count(), 1);
+    EXPECT_GT(shortClip.use_count(), 1);
+
+    const std::weak_ptr<AudioClip> dropped = shortClip;
+    shortClip.reset();
+    play(longClip);
+    EXPECT_TRUE(dropped.expired());
+}
+
+// A long sound is decoded as it plays, a quarter of a second at a time.
+TEST_F(Audio, ALongSoundPlaysToItsEndAndLoopsFromItsStart)
+{
+    ASSERT_TRUE(AudioDevice::Current().Open(EAudioOutput::Loopback));
+    const auto playFor = [this](double a_seconds) {
+        for (double played = 0; played < a_seconds; played += 0.1) {
+            Step();
+            AudioDevice::Current().Render(0.1);
+        }
+    };
+    source->Play();
+    const float full = Loudness();
+    ASSERT_GT(full, 0.05f);
+    source->Stop();
+
+    source->loop = false;
+    source->PlayOneShot(Tone(5));
+    playFor(4.3);
+    EXPECT_NEAR(Loudness(), full, 0.01f);
+    playFor(1);
+    EXPECT_LT(Loudness(), 1e-4f);
+
+    source->loop = true;
+    source->clip = Tone(5);
+    source->Play();
+    playFor(6);
+    EXPECT_NEAR(Loudness(), full, 0.01f);
 }
 
 TEST_F(Audio, WithoutADeviceSoundsStillLastTheirTime)

@@ -4,6 +4,7 @@
 #include "engine/render/Texture.h"
 
 #include <librsvg/rsvg.h>
+#include <map>
 #include <stb_rect_pack.h>
 
 namespace cb::pack {
@@ -99,20 +100,23 @@ std::string AtlasPage::RenderPng() const
     return png;
 }
 
-std::vector<AtlasPage> LayOutAtlas(std::span<const Svg> a_pictures)
+std::vector<AtlasPage> LayOutAtlas(std::span<const Svg> a_pictures, EPageSharing a_sharing)
 {
     std::vector<AtlasPage> pages;
-    std::vector<stbrp_rect> waiting;
+    std::map<std::filesystem::path, std::vector<stbrp_rect>> waitingByFolder;
     for (size_t index = 0; index < a_pictures.size(); ++index) {
         const Svg& picture = a_pictures[index];
         const Vec2i padded = PaddedSize(picture);
         if (padded.x * padded.y > kMaxSharedPixels || std::max(padded.x, padded.y) > kPageSide)
             pages.push_back({picture.PixelSize(), {{&picture, Vec2i(0)}}});
         else
-            waiting.push_back({static_cast<int>(index), padded.x, padded.y});
+            waitingByFolder[a_sharing == EPageSharing::ByFolder ? picture.file.parent_path() : ""].push_back(
+                {static_cast<int>(index), padded.x, padded.y});
     }
-    while (!waiting.empty())
-        pages.push_back(FillPage(a_pictures, waiting));
+    for (auto& [folder, waiting] : waitingByFolder) {
+        while (!waiting.empty())
+            pages.push_back(FillPage(a_pictures, waiting));
+    }
     return pages;
 }
 

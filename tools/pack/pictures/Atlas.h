@@ -23,7 +23,12 @@ struct AtlasPage {
     std::string RenderPng() const;
 };
 
+enum class EPageSharing {
+    ByFolder, // a page holds the pictures of one folder, so that a screen keeps only the folders that it draws
+    Whole,    // for pictures that are drawn among each other, such as the parts of figures
+};
+
 // The pages point into a_pictures.
-std::vector<AtlasPage> LayOutAtlas(std::span<const Svg> a_pictures);
+std::vector<AtlasPage> LayOutAtlas(std::span<const Svg> a_pictures, EPageSharing a_sharing = EPageSharing::ByFolder);
 
 } // namespace cb::pack
