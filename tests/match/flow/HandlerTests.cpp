@@ -121,6 +121,17 @@ TEST_F(Handlers, EffectsLastAsLongAsTheServerSays)
     EXPECT_EQ(counts(), std::tuple(0u, 0u, 0u));
 }
 
+TEST_F(Handlers, TheWaveCountdownGoesWhenNoWaveIsLeft)
+{
+    Receive(stc_WaveFollowingUpdate{.unitTypes = {{0, 2}}, .nextWaveTime = static_cast<uint64_t>(ServerNow()) + 9000});
+    Step();
+    EXPECT_TRUE(IsShown("NextWave/Countdown"));
+    // The server's word after its last wave: a time of now, and nobody.
+    Receive(stc_WaveFollowingUpdate{.nextWaveTime = static_cast<uint64_t>(ServerNow())});
+    Step();
+    EXPECT_FALSE(NodeAt("NextWave").IsActiveInTree());
+}
+
 TEST_F(Handlers, AGameMessageFillsItsPlaceholdersOrIsDropped)
 {
     Receive(stc_DisplayGameMessage{.message = "{0} {1} {2} {3} {4} {5}",

@@ -11,6 +11,8 @@
 #include "match/hud/matchinfo/MatchInfoDisplayer.h"
 #include "match/players/PlayerManager.h"
 #include "match/players/TeamManager.h"
+#include "playerdata/TempStorage.h"
+#include "playerdata/story/StoryManager.h"
 
 namespace cb {
 
@@ -57,7 +59,11 @@ void GameLobbyPanel::UpdateGameLobbyMatchInfo()
     if (!match)
         return;
     title->SetKey(match->info.label);
-    matchInfoDisplayer->SetData(match, nullptr);
+    // A story step shows its own rewards, those of a first win among them, as its briefing did.
+    Core& core = Core::Instance();
+    const StoryStep* step =
+        core.tempStorage->isAStoryMatch ? core.storyManager->GetLastStepPlayedInPreferences() : nullptr;
+    matchInfoDisplayer->SetData(match, step);
     for (const Ref<AnchoredRect>& rect : matchInfoDisplayerLayouts)
         rect->RebuildLayout();
 }

@@ -76,4 +76,10 @@ void WaveHudWidget::StopTimer()
     timerObj->SetActive(false);
 }
 
+void WaveHudWidget::EndWaves()
+{
+    StopTimer();
+    SetActive(false);
+}
+
 } // namespace cb
