@@ -86,6 +86,19 @@ GraphicsDevice::GraphicsDevice() : m_decoder(std::make_unique<PageDecoder>())
     DescribeAttribute(BatchShader::Tint, 4, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(DrawVertex, color));
     DescribeAttribute(BatchShader::Extras, 3, GL_UNSIGNED_BYTE, GL_FALSE, offsetof(DrawVertex, slot));
 
+    glGenVertexArrays(1, &m_pointArray);
+    glBindVertexArray(m_pointArray);
+    glGenBuffers(1, &m_pointBuffer);
+    glBindBuffer(GL_ARRAY_BUFFER, m_pointBuffer);
+    const std::array<DrawVertex, 3> point{};
+    glBufferData(GL_ARRAY_BUFFER, sizeof(point), point.data(), GL_STATIC_DRAW);
+    DescribeAttribute(BatchShader::Position, 2, GL_FLOAT, GL_FALSE, offsetof(DrawVertex, position));
+    DescribeAttribute(BatchShader::Uv, 2, GL_FLOAT, GL_FALSE, offsetof(DrawVertex, uv));
+    DescribeAttribute(BatchShader::Tint, 4, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(DrawVertex, color));
+    DescribeAttribute(BatchShader::Extras, 3, GL_UNSIGNED_BYTE, GL_FALSE, offsetof(DrawVertex, slot));
+    glBindVertexArray(m_vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, m_buffers[0]);
+
     glDisable(GL_DITHER);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -97,7 +110,9 @@ GraphicsDevice::~GraphicsDevice()
     for (const auto& [texture, uploaded] : m_textures)
         glDeleteTextures(1, &uploaded.name);
     glDeleteBuffers(static_cast<GLsizei>(m_buffers.size()), m_buffers.data());
+    glDeleteBuffers(1, &m_pointBuffer);
     glDeleteVertexArrays(1, &m_vertexArray);
+    glDeleteVertexArrays(1, &m_pointArray);
 }
 
 void GraphicsDevice::Draw(const DrawList& a_list, Vec2i a_offset)
@@ -230,8 +245,9 @@ void GraphicsDevice::Upload(const Texture& a_texture, Uploaded& a_uploaded)
         const Bitmap& painted = a_texture.m_painted;
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, painted.size.x, painted.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     painted.pixels.data());
+        glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, painted.size.x, painted.size.y);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, painted.size.x, painted.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
+                        painted.pixels.data());
         a_texture.m_changes->firstRow = a_texture.m_changes->endRow = 0;
         return;
     }
@@ -284,6 +300,8 @@ void GraphicsDevice::UploadAhead()
         if (!uploaded.levels.empty() && budget > 0) {
             glBindTexture(GL_TEXTURE_2D, uploaded.name);
             budget -= std::min(budget, UploadRows(uploaded, budget));
+            if (uploaded.levels.empty())
+                PrepareForSampling(uploaded.name);
         }
     }
 
@@ -303,9 +321,24 @@ void GraphicsDevice::UploadAhead()
         glBindTexture(GL_TEXTURE_2D, uploaded.name);
         Upload(*texture, uploaded);
         budget -= std::min(budget, UploadRows(uploaded, budget));
+        if (uploaded.levels.empty())
+            PrepareForSampling(uploaded.name);
     }
     if (hasTaken)
         m_decoder->Wake();
+}
+
+// A driver may get a texture ready for sampling only when a draw first uses it, which takes milliseconds for a
+// large page. A draw that covers no pixel pays for that ahead as well.
+void GraphicsDevice::PrepareForSampling(unsigned a_name)
+{
+    DrawCall call;
+    call.textureCount = 1;
+    ShaderFor(call).Use(Vec2i(1));
+    glBindTexture(GL_TEXTURE_2D, a_name);
+    glBindVertexArray(m_pointArray);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(m_vertexArray);
 }
 
 const BatchShader& GraphicsDevice::ShaderFor(const DrawCall& a_call)

@@ -54,6 +54,7 @@ private:
     void Upload(const Texture& a_texture, Uploaded& a_uploaded);
     size_t UploadRows(Uploaded& a_uploaded, size_t a_bytes);
     void UploadAhead();
+    void PrepareForSampling(unsigned a_name);
     const BatchShader& ShaderFor(const DrawCall& a_call);
 
     std::unique_ptr<PageDecoder> m_decoder;
@@ -62,6 +63,8 @@ private:
     double m_seconds = 0; // when the list being drawn began
     std::map<std::tuple<int, bool, bool>, std::unique_ptr<BatchShader>> m_shaders;
     unsigned m_vertexArray = 0;
+    unsigned m_pointArray = 0; // three vertices at one point, for draws that cover no pixel
+    unsigned m_pointBuffer = 0;
     std::array<unsigned, 2> m_buffers{};
     void* m_lastList = nullptr; // the fence after the last list drawn, until it has passed
     int m_texturesPerCall = DrawCall::kMaxTextures;
