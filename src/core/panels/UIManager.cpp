@@ -5,7 +5,9 @@
 #include "core/Root.h"
 #include "core/content/AssetLoader.h"
 #include "engine/base/Format.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/NodeTemplate.h"
+#include "engine/ui/Image.h"
 
 #include <algorithm>
 
@@ -24,6 +26,15 @@ void UIManager::LoadPanel(std::string_view a_panelName)
     panel.GetNode().SetName(std::string(a_panelName));
     RegisterPanel(panel);
     panel.OnLoad();
+
+    // A page made for an earlier screen may have been given back by the device since; it is decoded again now rather
+    // than when the panel is first shown.
+    for (const Image* image : panel.GetNode().GetAllInChildren<Image>()) {
+        for (const Sprite* sprite : {image->sprite.get(), image->spriteOverride.get()}) {
+            if (sprite)
+                sprite->Page()->DecodeAhead();
+        }
+    }
 }
 
 void UIManager::RegisterPanel(UIPanel& a_panel)

@@ -3,6 +3,7 @@
 #include <stb_image.h>
 #include <stb_image_write.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 #include <memory>
@@ -57,6 +58,27 @@ void Bitmap::Premultiply()
         pixel->g = static_cast<uint8_t>((pixel->g * pixel->a + 127) / 255);
         pixel->b = static_cast<uint8_t>((pixel->b * pixel->a + 127) / 255);
     }
+}
+
+Bitmap Bitmap::HalfSize() const
+{
+    Bitmap half(glm::max(size / 2, Vec2i(1)));
+    for (int y = 0; y < half.size.y; ++y) {
+        const Rgba* top = &At(0, std::min(2 * y, size.y - 1));
+        const Rgba* bottom = &At(0, std::min(2 * y + 1, size.y - 1));
+        Rgba* out = &half.At(0, y);
+        for (int x = 0; x < half.size.x; ++x) {
+            const int left = std::min(2 * x, size.x - 1);
+            const int right = std::min(2 * x + 1, size.x - 1);
+            const auto mean = [&](uint8_t Rgba::*a_channel) {
+                const int sum =
+                    top[left].*a_channel + top[right].*a_channel + bottom[left].*a_channel + bottom[right].*a_channel;
+                return static_cast<uint8_t>((sum + 2) / 4);
+            };
+            out[x] = {mean(&Rgba::r), mean(&Rgba::g), mean(&Rgba::b), mean(&Rgba::a)};
+        }
+    }
+    return half;
 }
 
 } // namespace cb

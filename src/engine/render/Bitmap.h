@@ -37,6 +37,10 @@ struct Bitmap {
 
     // Multiplies the colours by their alpha, which is how textures hold them.
     void Premultiply();
+
+    // Each pixel the mean of two by two, as the next smaller level of a texture; an odd last row or column is left
+    // out, and a side of one stays one. The pixels are taken as premultiplied.
+    Bitmap HalfSize() const;
 };
 
 } // namespace cb

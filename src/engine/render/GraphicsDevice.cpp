@@ -3,7 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Time.h"
 #include "engine/render/BatchShader.h"
-#include "engine/render/Texture.h"
+#include "engine/render/PageDecoder.h"
 
 #include <GLES3/gl3.h>
 
@@ -14,8 +14,7 @@ namespace cb {
 
 namespace {
 
-// At the last level, the padding between two pictures of a page has shrunk to a single pixel.
-constexpr int kMipmapLevels = std::bit_width(2u * Texture::kPadding);
+static_assert(PageLevels::kMaxLevels == std::bit_width(2u * Texture::kPadding));
 
 // A page that no list has used for this long gives its memory back; it is uploaded again from its source when it is
 // next drawn. The menus' pages thus make way for a match's, and the other way round. Idleness is counted in seconds,
@@ -72,7 +71,7 @@ void Clear(const Color& a_color)
 
 } // namespace
 
-GraphicsDevice::GraphicsDevice()
+GraphicsDevice::GraphicsDevice() : m_decoder(std::make_unique<PageDecoder>())
 {
     if (IsSoftwareRasterizer())
         m_texturesPerCall = 1;
@@ -87,6 +86,19 @@ GraphicsDevice::GraphicsDevice()
     DescribeAttribute(BatchShader::Tint, 4, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(DrawVertex, color));
     DescribeAttribute(BatchShader::Extras, 3, GL_UNSIGNED_BYTE, GL_FALSE, offsetof(DrawVertex, slot));
 
+    glGenVertexArrays(1, &m_pointArray);
+    glBindVertexArray(m_pointArray);
+    glGenBuffers(1, &m_pointBuffer);
+    glBindBuffer(GL_ARRAY_BUFFER, m_pointBuffer);
+    const std::array<DrawVertex, 3> point{};
+    glBufferData(GL_ARRAY_BUFFER, sizeof(point), point.data(), GL_STATIC_DRAW);
+    DescribeAttribute(BatchShader::Position, 2, GL_FLOAT, GL_FALSE, offsetof(DrawVertex, position));
+    DescribeAttribute(BatchShader::Uv, 2, GL_FLOAT, GL_FALSE, offsetof(DrawVertex, uv));
+    DescribeAttribute(BatchShader::Tint, 4, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(DrawVertex, color));
+    DescribeAttribute(BatchShader::Extras, 3, GL_UNSIGNED_BYTE, GL_FALSE, offsetof(DrawVertex, slot));
+    glBindVertexArray(m_vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, m_buffers[0]);
+
     glDisable(GL_DITHER);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -98,7 +110,9 @@ GraphicsDevice::~GraphicsDevice()
     for (const auto& [texture, uploaded] : m_textures)
         glDeleteTextures(1, &uploaded.name);
     glDeleteBuffers(static_cast<GLsizei>(m_buffers.size()), m_buffers.data());
+    glDeleteBuffers(1, &m_pointBuffer);
     glDeleteVertexArrays(1, &m_vertexArray);
+    glDeleteVertexArrays(1, &m_pointArray);
 }
 
 void GraphicsDevice::Draw(const DrawList& a_list, Vec2i a_offset)
@@ -145,6 +159,7 @@ void GraphicsDevice::Draw(const DrawList& a_list, Vec2i a_offset)
                        BufferOffset(call.firstIndex * sizeof(uint32_t)));
     }
     m_lastList = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    UploadAhead();
 }
 
 // A driver queues the lists it is given, each with its own copy of the vertices and the work binned from them; on a
@@ -178,8 +193,11 @@ void GraphicsDevice::FreeUnusedTextures()
         const Uploaded& uploaded = a_entry.second;
         const bool isIdle =
             m_listCount - uploaded.lastDrawn > kIdleLists && m_seconds - uploaded.drawnAt > kIdleSeconds;
-        if (!uploaded.source.expired() && !isIdle)
+        const std::shared_ptr<Texture::Changes> source = uploaded.source.lock();
+        if (source && !isIdle)
             return false;
+        if (source)
+            source->isOnDevice = false;
         glDeleteTextures(1, &a_entry.second.name);
         return true;
     });
@@ -187,47 +205,140 @@ void GraphicsDevice::FreeUnusedTextures()
 
 void GraphicsDevice::Bind(const Texture& a_texture)
 {
-    const auto [entry, isNew] = m_textures.try_emplace(&a_texture);
-    entry->second.lastDrawn = m_listCount;
-    entry->second.drawnAt = m_seconds;
-    if (isNew) {
-        entry->second.source = a_texture.m_changes;
-        glGenTextures(1, &entry->second.name);
-    }
-    glBindTexture(GL_TEXTURE_2D, entry->second.name);
-
-    // A page that cannot be decoded is reported once, and stays blank.
-    if (isNew && !Guarded("Texture", [&] { Upload(a_texture); })) {
-        const Rgba clear;
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, &clear);
-    }
+    const bool isNew = !m_textures.contains(&a_texture);
+    Uploaded& uploaded = isNew ? Add(a_texture) : m_textures.at(&a_texture);
+    uploaded.lastDrawn = m_listCount;
+    uploaded.drawnAt = m_seconds;
+    glBindTexture(GL_TEXTURE_2D, uploaded.name);
+    if (isNew)
+        Upload(a_texture, uploaded);
+    // A page drawn before it is all there is finished now.
+    if (!uploaded.levels.empty())
+        UploadRows(uploaded, SIZE_MAX);
 
     Texture::Changes& changes = *a_texture.m_changes;
     if (changes.firstRow != changes.endRow) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, changes.firstRow, a_texture.Size().x, changes.endRow - changes.firstRow,
                         GL_RGBA, GL_UNSIGNED_BYTE, &a_texture.m_painted.At(0, changes.firstRow));
-        changes = {};
+        changes.firstRow = changes.endRow = 0;
     }
 }
 
-void GraphicsDevice::Upload(const Texture& a_texture)
+GraphicsDevice::Uploaded& GraphicsDevice::Add(const Texture& a_texture)
 {
-    const bool isPainted = !a_texture.m_loader;
-    const Bitmap loaded = isPainted ? Bitmap() : a_texture.m_loader();
-    const Bitmap& bitmap = isPainted ? a_texture.m_painted : loaded;
-    if (bitmap.size != a_texture.Size())
-        throw std::runtime_error("A texture page is not of the size that was announced");
+    Uploaded& uploaded = m_textures[&a_texture];
+    uploaded.source = a_texture.m_changes;
+    uploaded.lastDrawn = m_listCount;
+    uploaded.drawnAt = m_seconds;
+    a_texture.m_changes->isOnDevice = true;
+    glGenTextures(1, &uploaded.name);
+    return uploaded;
+}
 
+// Sets up the bound texture; a page's levels are left in a_uploaded for UploadRows. A page that cannot be decoded
+// is reported once, and stays blank.
+void GraphicsDevice::Upload(const Texture& a_texture, Uploaded& a_uploaded)
+{
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, isPainted ? GL_LINEAR : GL_LINEAR_MIPMAP_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, isPainted ? 0 : kMipmapLevels - 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.size.x, bitmap.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 bitmap.pixels.data());
-    if (!isPainted)
-        glGenerateMipmap(GL_TEXTURE_2D);
-    *a_texture.m_changes = {};
+    if (!a_texture.m_levels) {
+        const Bitmap& painted = a_texture.m_painted;
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+        glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, painted.size.x, painted.size.y);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, painted.size.x, painted.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
+                        painted.pixels.data());
+        a_texture.m_changes->firstRow = a_texture.m_changes->endRow = 0;
+        return;
+    }
+
+    if (!Guarded("Texture", [&] { a_uploaded.levels = a_texture.m_levels->Take(); })) {
+        const Rgba clear;
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, &clear);
+        return;
+    }
+    const auto levelCount = static_cast<GLsizei>(a_uploaded.levels.size());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levelCount - 1);
+    glTexStorage2D(GL_TEXTURE_2D, levelCount, GL_RGBA8, a_texture.Size().x, a_texture.Size().y);
+    a_uploaded.level = 0;
+    a_uploaded.row = 0;
+}
+
+// Uploads whole rows of the bound texture's remaining levels, about a_bytes of them and at least one, and returns
+// how many bytes it uploaded. The levels are dropped once they are all on the device.
+size_t GraphicsDevice::UploadRows(Uploaded& a_uploaded, size_t a_bytes)
+{
+    size_t uploadedBytes = 0;
+    while (a_uploaded.level < a_uploaded.levels.size() && (uploadedBytes == 0 || uploadedBytes < a_bytes)) {
+        const Bitmap& level = a_uploaded.levels[a_uploaded.level];
+        const size_t rowBytes = static_cast<size_t>(level.size.x) * sizeof(Rgba);
+        const size_t wanted = a_bytes == SIZE_MAX ? SIZE_MAX : (a_bytes - uploadedBytes + rowBytes - 1) / rowBytes;
+        const int rows = static_cast<int>(std::min<size_t>(wanted, level.size.y - a_uploaded.row));
+        glTexSubImage2D(GL_TEXTURE_2D, static_cast<GLint>(a_uploaded.level), 0, a_uploaded.row, level.size.x, rows,
+                        GL_RGBA, GL_UNSIGNED_BYTE, &level.At(0, a_uploaded.row));
+        uploadedBytes += rows * rowBytes;
+        a_uploaded.row += rows;
+        if (a_uploaded.row == level.size.y) {
+            ++a_uploaded.level;
+            a_uploaded.row = 0;
+        }
+    }
+    if (a_uploaded.level >= a_uploaded.levels.size())
+        a_uploaded.levels = {};
+    return uploadedBytes;
+}
+
+// Pages are decoded ahead so that their first drawing only uploads them, and uploaded ahead, a slice at a time,
+// so that it does nothing. A page uploaded ahead is as if drawn then: left undrawn, it is freed like any other.
+void GraphicsDevice::UploadAhead()
+{
+    glActiveTexture(GL_TEXTURE0);
+    size_t budget = kAheadBytesPerList;
+    for (auto& [texture, uploaded] : m_textures) {
+        if (!uploaded.levels.empty() && budget > 0) {
+            glBindTexture(GL_TEXTURE_2D, uploaded.name);
+            budget -= std::min(budget, UploadRows(uploaded, budget));
+            if (uploaded.levels.empty())
+                PrepareForSampling(uploaded.name);
+        }
+    }
+
+    std::vector<std::weak_ptr<const Texture>>& added = m_decoder->Added();
+    bool hasTaken = false;
+    for (auto next = added.begin(); next != added.end() && budget > 0;) {
+        const std::shared_ptr<const Texture> texture = next->lock();
+        if (texture && !m_textures.contains(texture.get()) && !texture->m_levels->IsReady()) {
+            ++next;
+            continue;
+        }
+        next = added.erase(next);
+        hasTaken = true;
+        if (!texture || m_textures.contains(texture.get()))
+            continue;
+        Uploaded& uploaded = Add(*texture);
+        glBindTexture(GL_TEXTURE_2D, uploaded.name);
+        Upload(*texture, uploaded);
+        budget -= std::min(budget, UploadRows(uploaded, budget));
+        if (uploaded.levels.empty())
+            PrepareForSampling(uploaded.name);
+    }
+    if (hasTaken)
+        m_decoder->Wake();
+}
+
+// A driver may get a texture ready for sampling only when a draw first uses it, which takes milliseconds for a
+// large page. A draw that covers no pixel pays for that ahead as well.
+void GraphicsDevice::PrepareForSampling(unsigned a_name)
+{
+    DrawCall call;
+    call.textureCount = 1;
+    ShaderFor(call).Use(Vec2i(1));
+    glBindTexture(GL_TEXTURE_2D, a_name);
+    glBindVertexArray(m_pointArray);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(m_vertexArray);
 }
 
 const BatchShader& GraphicsDevice::ShaderFor(const DrawCall& a_call)

@@ -1,10 +1,13 @@
 #include "engine/render/Texture.h"
 
+#include "engine/render/PageDecoder.h"
+
 #include <stdexcept>
 
 namespace cb {
 
-Texture::Texture(Vec2i a_size, Loader a_loader) : m_size(a_size), m_loader(std::move(a_loader))
+Texture::Texture(Vec2i a_size, Loader a_loader)
+    : m_size(a_size), m_levels(a_loader ? std::make_shared<PageLevels>(a_size, std::move(a_loader)) : nullptr)
 {
     if (a_size.x <= 0 || a_size.y <= 0 || a_size.x > Bitmap::kMaxSide || a_size.y > Bitmap::kMaxSide)
         throw std::invalid_argument("A texture has an impossible size");
@@ -17,11 +20,21 @@ Texture::Texture(Vec2i a_size) : Texture(a_size, nullptr)
 
 std::shared_ptr<Texture> Texture::FromPng(Vec2i a_size, std::string a_bytes)
 {
-    return std::make_shared<Texture>(a_size, [bytes = std::move(a_bytes)] {
+    auto texture = std::make_shared<Texture>(a_size, [bytes = std::move(a_bytes)] {
         Bitmap bitmap = Bitmap::FromPng(bytes);
         bitmap.Premultiply();
         return bitmap;
     });
+    texture->DecodeAhead();
+    return texture;
+}
+
+void Texture::DecodeAhead() const
+{
+    PageDecoder* decoder = PageDecoder::Current();
+    if (!decoder || !m_levels || m_changes->isOnDevice || weak_from_this().expired() || !m_levels->Queue())
+        return;
+    decoder->Add(*this, m_levels);
 }
 
 void Texture::Write(Vec2i a_at, const Bitmap& a_pixels)

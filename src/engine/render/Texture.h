@@ -1,4 +1,5 @@
-// A page of pixels to draw from. It costs no memory beyond its source until it is first drawn.
+// A page of pixels to draw from. Beyond its source, it costs memory only from when it is decoded, ahead of its first
+// drawing, to when the device has it.
 #pragma once
 
 #include "engine/render/Bitmap.h"
@@ -8,10 +9,12 @@
 
 namespace cb {
 
-class Texture {
+class PageLevels;
+
+class Texture : public std::enable_shared_from_this<Texture> {
 public:
     // Gives premultiplied pixels. They are uploaded with mipmaps, then dropped; a page left undrawn for a while is
-    // freed on the device, and loaded again when it is next drawn.
+    // freed on the device, and loaded again when it is next drawn. It may be called on another thread.
     using Loader = std::function<Bitmap()>;
 
     // Pictures that share a page need this many pixels around each, repeating its edge, or they bleed when drawn small.
@@ -25,8 +28,14 @@ public:
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
 
-    // From a PNG file with straight alpha, decoded when first drawn.
+    // From a PNG file with straight alpha, decoded ahead in the background while a device exists, or else when
+    // first drawn.
     static std::shared_ptr<Texture> FromPng(Vec2i a_size, std::string a_bytes);
+
+    // Starts decoding a shared page and making its mipmaps in the background, for the device to upload them on the
+    // next frames. Does nothing for a painted page, one that is on the device, decoded or on its way, or when no
+    // device exists.
+    void DecodeAhead() const;
 
     Vec2i Size() const { return m_size; }
 
@@ -40,10 +49,11 @@ private:
     struct Changes {
         int firstRow = 0;
         int endRow = 0;
+        bool isOnDevice = false;
     };
 
     Vec2i m_size;
-    Loader m_loader;
+    std::shared_ptr<PageLevels> m_levels; // none for a painted page
     Bitmap m_painted;
     std::shared_ptr<Changes> m_changes = std::make_shared<Changes>();
 };
