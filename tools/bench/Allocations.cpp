@@ -1,5 +1,6 @@
 #include "tools/bench/Allocations.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <new>
 
@@ -32,6 +33,27 @@ void operator delete(void* a_memory) noexcept
 }
 
 void operator delete(void* a_memory, size_t) noexcept
+{
+    std::free(a_memory);
+}
+
+// For the classes aligned to a cache line, such as nodes.
+void* operator new(size_t a_size, std::align_val_t a_alignment)
+{
+    ++allocationCount;
+    const auto alignment = static_cast<size_t>(a_alignment);
+    if (void* memory =
+            std::aligned_alloc(alignment, (std::max<size_t>(a_size, 1) + alignment - 1) / alignment * alignment))
+        return memory;
+    throw std::bad_alloc();
+}
+
+void operator delete(void* a_memory, std::align_val_t) noexcept
+{
+    std::free(a_memory);
+}
+
+void operator delete(void* a_memory, size_t, std::align_val_t) noexcept
 {
     std::free(a_memory);
 }

@@ -60,10 +60,17 @@ void SceneRenderer::SortDrawables()
     m_turns.clear();
     const std::span<Drawable* const> drawables = Drawable::Enabled();
     for (size_t index = 0; index < drawables.size(); ++index) {
-        // In two steps: where a node is can only be read once its drawable has come.
-        if (index + 2 * kPrefetchDistance < drawables.size()) {
-            Prefetch(drawables[index + 2 * kPrefetchDistance], sizeof(Drawable));
-            Prefetch(&drawables[index + kPrefetchDistance]->GetNode(), kTransformBytes);
+        // In steps: where a node is can only be read once its drawable has come, and where its parent is once it has.
+        // A world is checked against the parent's, and the grandparent's, before it is read.
+        if (index + 3 * kPrefetchDistance < drawables.size())
+            Prefetch(drawables[index + 3 * kPrefetchDistance], sizeof(Drawable));
+        if (index + 2 * kPrefetchDistance < drawables.size())
+            Prefetch(&drawables[index + 2 * kPrefetchDistance]->GetNode(), kTransformBytes);
+        if (index + kPrefetchDistance < drawables.size())
+            Prefetch(drawables[index + kPrefetchDistance]->GetNode().Parent(), kTransformBytes);
+        if (index + kPrefetchDistance / 2 < drawables.size()) {
+            if (const Node* parent = drawables[index + kPrefetchDistance / 2]->GetNode().Parent())
+                Prefetch(parent->Parent(), kTransformBytes);
         }
         Drawable* drawable = drawables[index];
         const EDrawPass pass = drawable->Pass();

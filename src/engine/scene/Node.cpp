@@ -191,6 +191,7 @@ std::unique_ptr<Node> Node::Detach()
     const auto place = m_parent->m_children.begin() + SiblingIndex();
     std::unique_ptr<Node> self = std::move(*place);
     std::exchange(m_parent, nullptr)->m_children.erase(place);
+    MarkWorldStale();
     return self;
 }
 

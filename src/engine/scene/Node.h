@@ -17,7 +17,7 @@ class Value;
 // What stays the same when a node gets a new parent.
 enum class EKeep { Local, World };
 
-class Node final : public Object {
+class alignas(64) Node final : public Object {
 public:
     // A node outside any tree, as a template's is: it is never active, so none of its hooks run.
     explicit Node(std::string a_name);
@@ -84,7 +84,7 @@ public:
 
     const Affine& World() const
     {
-        if (m_worldIsStale)
+        if (m_checkedAt != s_transformChanges)
             RefreshWorld();
         return m_world;
     }
@@ -166,20 +166,33 @@ private:
     void MarkWorldStale();
     void RefreshWorld() const;
 
+    // A world is checked against its parent's when it is read, so that moving a node costs the same however many lie
+    // below it. Every change of a transform, anywhere, counts here: a world checked since the last one is sound as it
+    // is, which keeps the reads of a frame's drawing from going up the tree more than once a node.
+    static inline uint64_t s_transformChanges = 1;
+    // Each world that is worked out gets a version of its own, which its children compare with the one that theirs
+    // used.
+    static inline uint64_t s_lastWorldVersion = 0;
+
+    // What the passes of each frame read comes first: a sound world is read from the first cache line alone, and the
+    // second holds the rest of what working it out again needs.
+    mutable uint64_t m_checkedAt = 0; // the count of changes when the world was last found sound
+    mutable uint64_t m_worldVersion = 0;
+    mutable Affine m_world;
+    Node* m_parent = nullptr;
+    mutable uint64_t m_parentVersion = 0;
+    mutable float m_worldZ = 0;
+    float m_z = 0;
     Vec2 m_position{0};
     Vec2 m_scale{1};
-    float m_z = 0;
     float m_rotation = 0;
-    mutable Affine m_world;
-    mutable float m_worldZ = 0;
-    mutable bool m_worldIsStale = true; // When it is, so is every descendant's.
+    int m_layer = 0;
+    mutable bool m_worldIsStale = true; // by a change of its own transform or of its parent
     bool m_active = true;
     bool m_activeInTree = false;
     bool m_doomed = false;
-    int m_layer = 0;
-    Node* m_parent = nullptr;
-    std::vector<std::unique_ptr<Component>> m_components;
     std::vector<std::unique_ptr<Node>> m_children;
+    std::vector<std::unique_ptr<Component>> m_components;
     std::string m_name;
 };
 

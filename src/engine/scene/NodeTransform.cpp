@@ -1,7 +1,5 @@
 #include "engine/scene/Node.h"
 
-#include "engine/base/Prefetch.h"
-
 namespace cb {
 
 void Node::SetPosition(Vec2 a_position)
@@ -58,23 +56,30 @@ Vec2 Node::WorldScale() const
 
 void Node::MarkWorldStale()
 {
-    if (std::exchange(m_worldIsStale, true))
-        return;
-    for (const auto& child : m_children)
-        Prefetch(child.get(), sizeof(Node));
-    for (const auto& child : m_children)
-        child->MarkWorldStale();
+    m_worldIsStale = true;
+    ++s_transformChanges;
 }
 
+// The parent's world is made sound first, and this one is worked out again only if its own transform or the parent's
+// world changed since.
 void Node::RefreshWorld() const
 {
-    m_world = Affine::From(m_position, m_rotation, m_scale);
-    m_worldZ = m_z;
     if (m_parent) {
-        m_world = m_parent->World() * m_world;
-        m_worldZ += m_parent->m_worldZ;
+        m_parent->World();
+        m_worldIsStale |= m_parent->m_worldVersion != m_parentVersion;
     }
-    m_worldIsStale = false;
+    if (m_worldIsStale) {
+        m_world = Affine::From(m_position, m_rotation, m_scale);
+        m_worldZ = m_z;
+        if (m_parent) {
+            m_world = m_parent->m_world * m_world;
+            m_worldZ += m_parent->m_worldZ;
+            m_parentVersion = m_parent->m_worldVersion;
+        }
+        m_worldVersion = ++s_lastWorldVersion;
+        m_worldIsStale = false;
+    }
+    m_checkedAt = s_transformChanges;
 }
 
 } // namespace cb

@@ -147,6 +147,71 @@ TEST_F(Scene, TransformsFollowTheirParentsAndSurviveAMove)
     EXPECT_THROW(parent.SetParent(parent.CreateChild("Below")), std::logic_error);
 }
 
+// The world of a node worked out from scratch, from the local transforms alone.
+Affine Composed(const Node& a_node)
+{
+    const Affine local = Affine::From(a_node.Position(), a_node.Rotation(), a_node.Scale());
+    return a_node.Parent() ? Composed(*a_node.Parent()) * local : local;
+}
+
+float ComposedZ(const Node& a_node)
+{
+    return a_node.Z() + (a_node.Parent() ? ComposedZ(*a_node.Parent()) : 0);
+}
+
+// Worlds are kept between reads, so each change is made after they have been read, and the deepest is read first.
+TEST_F(Scene, AWorldIsWorkedOutAgainAfterAChangeAtAnyHeight)
+{
+    Node& top = NewNode();
+    Node& middle = top.CreateChild("Middle");
+    Node& bottom = middle.CreateChild("Bottom");
+    Node& other = top.CreateChild("Other");
+    other.SetPosition({-3, 4});
+    bottom.SetPosition({1, 0});
+
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"none", [] {}},
+        {"the top moves",
+         [&] {
+             top.SetPosition({5, 1});
+         }},
+        {"the middle turns", [&] { middle.SetRotation(30); }},
+        {"the top grows",
+         [&] {
+             top.SetScale({2, 3});
+         }},
+        {"the top rises", [&] { top.SetZ(2); }},
+        {"the bottom moves in the world",
+         [&] {
+             bottom.SetWorldPosition({7, 7});
+         }},
+        {"the bottom goes under a sibling of the middle", [&] { bottom.SetParent(other); }},
+        {"the sibling moves",
+         [&] {
+             other.SetPosition({0, -2});
+         }},
+        {"the bottom comes back, keeping its place", [&] { bottom.SetParent(middle, EKeep::World); }},
+        {"the middle is reset", [&] { middle.ResetTransform(); }},
+    };
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        for (const Node* node : {&top, &middle, &bottom, &other})
+            node->World();
+        const Vec2 placeBefore = bottom.WorldPosition();
+        change();
+        for (const Node* node : {&bottom, &other, &middle, &top}) {
+            const Affine expected = Composed(*node);
+            EXPECT_LT(glm::distance(node->World().origin, expected.origin), 1e-4f) << node->Name();
+            EXPECT_LT(glm::distance(node->World().x, expected.x), 1e-4f) << node->Name();
+            EXPECT_LT(glm::distance(node->World().y, expected.y), 1e-4f) << node->Name();
+            EXPECT_FLOAT_EQ(node->WorldZ(), ComposedZ(*node)) << node->Name();
+        }
+        if (std::string_view(name).ends_with("keeping its place")) {
+            EXPECT_LT(glm::distance(bottom.WorldPosition(), placeBefore), 1e-4f);
+        }
+    }
+}
+
 TEST_F(Scene, LoadingASceneDestroysTheLastOneExceptWhatWasKept)
 {
     const Ref<Node> dropped = &NewNode();
