@@ -1,6 +1,7 @@
 // The texture pages that hold every glyph drawn so far, at each pixel size it was drawn at.
 #pragma once
 
+#include "engine/base/Object.h"
 #include "engine/render/Texture.h"
 
 #include <unordered_map>
@@ -15,8 +16,9 @@ struct AtlasGlyph {
     Rect bounds; // around the pen, in ems
 };
 
-class GlyphAtlas {
+class GlyphAtlas : public Object {
 public:
+    // The present stage's: its pages go with it. Without a stage, one that lasts as long as the program.
     static GlyphAtlas& Shared();
 
     // The size to rasterise at for a size on screen. Large sizes go by steps, so that a growing text reuses glyphs.
