@@ -154,8 +154,9 @@ double SlowestPanelMilliseconds(LiveGame& a_game)
 void ExplainMemory(std::string_view a_where)
 {
     const struct mallinfo2 heap = mallinfo2();
-    Explain("{:.1f} MB {}, {:.1f} MB in the heap and {:.1f} MB mapped", ResidentMegabytes(), a_where,
-            static_cast<double>(heap.uordblks) / 1e6, static_cast<double>(heap.hblkhd) / 1e6);
+    Explain("{:.1f} MB {}, {:.1f} MB in the heap and {:.1f} MB mapped, {} textures", ResidentMegabytes(), a_where,
+            static_cast<double>(heap.uordblks) / 1e6, static_cast<double>(heap.hblkhd) / 1e6,
+            Application::Current().UploadedTextureCount());
 }
 
 // A match against a bot, with both hands played, then the way back to the map.
