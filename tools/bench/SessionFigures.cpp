@@ -6,6 +6,7 @@
 #include "core/startup/TermsOfUse.h"
 #include "engine/base/Json.h"
 #include "engine/storage/TemporaryFolder.h"
+#include "engine/text/GlyphAtlas.h"
 #include "engine/ui/Button.h"
 #include "tools/bench/LiveGame.h"
 #include "tools/harness/ServerProcess.h"
@@ -154,9 +155,10 @@ double SlowestPanelMilliseconds(LiveGame& a_game)
 void ExplainMemory(std::string_view a_where)
 {
     const struct mallinfo2 heap = mallinfo2();
-    Explain("{:.1f} MB {}, {:.1f} MB in the heap and {:.1f} MB mapped, {} textures", ResidentMegabytes(), a_where,
-            static_cast<double>(heap.uordblks) / 1e6, static_cast<double>(heap.hblkhd) / 1e6,
-            Application::Current().UploadedTextureCount());
+    Explain("{:.1f} MB {}, {:.1f} MB in the heap and {:.1f} MB mapped, {} textures of which {} glyph pages",
+            ResidentMegabytes(), a_where, static_cast<double>(heap.uordblks) / 1e6,
+            static_cast<double>(heap.hblkhd) / 1e6, Application::Current().UploadedTextureCount(),
+            GlyphAtlas::Shared().PageCount());
 }
 
 // A match against a bot, with both hands played, then the way back to the map.

@@ -24,6 +24,8 @@ public:
     // The size to rasterise at for a size on screen. Large sizes go by steps, so that a growing text reuses glyphs.
     static int PixelSizeFor(float a_sizeOnScreen);
 
+    size_t PageCount() const { return m_pages.size(); }
+
     // Rasterises the glyph if it is new. a_outline is in pixels.
     AtlasGlyph Find(FontFace& a_face, uint32_t a_glyph, int a_pixelSize, float a_outline);
 
