@@ -124,6 +124,11 @@ void Application::Resize(Vec2i a_size)
         Screen::SetWindowSize(a_size);
 }
 
+size_t Application::UploadedTextureCount() const
+{
+    return m_device->UploadedTextureCount();
+}
+
 Bitmap Application::Capture()
 {
     if (!m_window)

@@ -44,6 +44,8 @@ public:
 
     // The whole window, drawn as the scene is now.
     Bitmap Capture();
+    // The pages that the graphics device holds now.
+    size_t UploadedTextureCount() const;
 
     Signal<bool> OnPauseChanged;
     // Raised as Run ends, while the scene still exists.

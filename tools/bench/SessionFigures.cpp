@@ -6,6 +6,7 @@
 #include "core/startup/TermsOfUse.h"
 #include "engine/base/Json.h"
 #include "engine/storage/TemporaryFolder.h"
+#include "engine/text/GlyphAtlas.h"
 #include "engine/ui/Button.h"
 #include "tools/bench/LiveGame.h"
 #include "tools/harness/ServerProcess.h"
@@ -151,6 +152,15 @@ double SlowestPanelMilliseconds(LiveGame& a_game)
     return slowest;
 }
 
+void ExplainMemory(std::string_view a_where)
+{
+    const struct mallinfo2 heap = mallinfo2();
+    Explain("{:.1f} MB {}, {:.1f} MB in the heap and {:.1f} MB mapped, {} textures of which {} glyph pages",
+            ResidentMegabytes(), a_where, static_cast<double>(heap.uordblks) / 1e6,
+            static_cast<double>(heap.hblkhd) / 1e6, Application::Current().UploadedTextureCount(),
+            GlyphAtlas::Shared().PageCount());
+}
+
 // A match against a bot, with both hands played, then the way back to the map.
 void PlayMatch(LiveGame& a_game, const harness::ServerProcess& a_server, double a_seconds,
                const std::function<void()>& a_whilePlaying)
@@ -160,9 +170,7 @@ void PlayMatch(LiveGame& a_game, const harness::ServerProcess& a_server, double 
                      "match in progress");
     a_server.Control("game.autoplay", ParseJson(R"({"difficulty": 3})"));
     a_game.Play(a_seconds);
-    const struct mallinfo2 heap = mallinfo2();
-    Explain("{:.1f} MB in the match, {:.1f} MB in the heap and {:.1f} MB mapped", ResidentMegabytes(),
-            static_cast<double>(heap.uordblks) / 1e6, static_cast<double>(heap.hblkhd) / 1e6);
+    ExplainMemory("in the match");
     a_whilePlaying();
     a_server.Control("game.finish", ParseJson(R"({"outcome": "defeat"})"));
     a_game.Press("Continue");
@@ -235,10 +243,12 @@ void MeasureSession()
     // Long enough in each place for the pages of the other to be given back.
     PlayMatch(game, server, kSettleSeconds, [&] { Print("match_mb", ResidentMegabytes()); });
     game.Play(kSettleSeconds);
+    ExplainMemory("on the map after the first match");
     const double afterFirst = ResidentMegabytes();
     for (int match = 1; match < kMatchCount; ++match)
         PlayMatch(game, server, kShortMatchSeconds, [] {});
     game.Play(kSettleSeconds);
+    ExplainMemory("on the map after the last match");
     Print("memory_growth_mb_20_matches", ResidentMegabytes() - afterFirst);
 
     // Minimised, the loop only sleeps and takes the window's events; closing the window ends it.

@@ -9,11 +9,10 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 namespace cb {
 namespace {
-
-constexpr int kVoiceCount = 48;
 
 // A longer clip would cost a frame to decode, and megabytes to hold: it is streamed.
 constexpr double kLongestImmediateSeconds = 3;
@@ -45,15 +44,16 @@ bool AudioDevice::Open(EAudioOutput a_output)
 
     m_output = a_output;
     const bool isLoopback = a_output == EAudioOutput::Loopback;
-    const ALCint loopbackFormat[] = {ALC_FORMAT_CHANNELS_SOFT,
-                                     ALC_STEREO_SOFT,
-                                     ALC_FORMAT_TYPE_SOFT,
-                                     ALC_FLOAT_SOFT,
-                                     ALC_FREQUENCY,
-                                     kLoopbackRate,
-                                     0};
+    // Only as many sources as there are voices, all of them mono since every clip is, and no effect sends: each
+    // voice the library makes ready costs it tens of kilobytes.
+    std::vector<ALCint> attributes = {ALC_MONO_SOURCES, kVoiceCount, ALC_STEREO_SOURCES, 0, ALC_MAX_AUXILIARY_SENDS, 0};
+    if (isLoopback) {
+        attributes.insert(attributes.end(), {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
+                                             ALC_FLOAT_SOFT, ALC_FREQUENCY, kLoopbackRate});
+    }
+    attributes.push_back(0);
     m_device = isLoopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
-    m_context = m_device ? alcCreateContext(m_device, isLoopback ? loopbackFormat : nullptr) : nullptr;
+    m_context = m_device ? alcCreateContext(m_device, attributes.data()) : nullptr;
     if (!m_context) {
         Close();
         return false;

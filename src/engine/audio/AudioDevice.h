@@ -29,6 +29,8 @@ public:
     };
 
     static constexpr int kLoopbackRate = 44'100;
+    // The sounds that can play at once; the sources each ask for no more than a few copies of a sound.
+    static constexpr int kVoiceCount = 48;
 
     AudioDevice();
     ~AudioDevice() override;

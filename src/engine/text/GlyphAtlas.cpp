@@ -1,6 +1,7 @@
 #include "engine/text/GlyphAtlas.h"
 
 #include "engine/base/Time.h"
+#include "engine/scene/Stage.h"
 #include "engine/text/FontFace.h"
 
 #include <utility>
@@ -19,8 +20,11 @@ constexpr int kShelfStep = 4;
 
 GlyphAtlas& GlyphAtlas::Shared()
 {
-    static GlyphAtlas atlas;
-    return atlas;
+    if (!Stage::Exists()) {
+        static GlyphAtlas outsideAnyStage; // for a text laid out and drawn by a tool
+        return outsideAnyStage;
+    }
+    return Stage::Current().Service<GlyphAtlas>();
 }
 
 int GlyphAtlas::PixelSizeFor(float a_sizeOnScreen)

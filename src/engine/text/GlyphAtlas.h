@@ -1,6 +1,7 @@
 // The texture pages that hold every glyph drawn so far, at each pixel size it was drawn at.
 #pragma once
 
+#include "engine/base/Object.h"
 #include "engine/render/Texture.h"
 
 #include <unordered_map>
@@ -15,12 +16,15 @@ struct AtlasGlyph {
     Rect bounds; // around the pen, in ems
 };
 
-class GlyphAtlas {
+class GlyphAtlas : public Object {
 public:
+    // The present stage's: its pages go with it. Without a stage, one that lasts as long as the program.
     static GlyphAtlas& Shared();
 
     // The size to rasterise at for a size on screen. Large sizes go by steps, so that a growing text reuses glyphs.
     static int PixelSizeFor(float a_sizeOnScreen);
+
+    size_t PageCount() const { return m_pages.size(); }
 
     // Rasterises the glyph if it is new. a_outline is in pixels.
     AtlasGlyph Find(FontFace& a_face, uint32_t a_glyph, int a_pixelSize, float a_outline);

@@ -89,6 +89,28 @@ TEST_F(Audio, OnlyAShortSoundThatIsStillHeldKeepsItsSamplesOnceUnheard)
     EXPECT_TRUE(dropped.expired());
 }
 
+// The library is asked for no more sources than the device's voices, and must still give every one of them.
+TEST_F(Audio, EveryVoiceSoundsAtOnceAndOneMoreIsRefused)
+{
+    AudioDevice& device = AudioDevice::Current();
+    ASSERT_TRUE(device.Open(EAudioOutput::Loopback));
+    source->Play();
+    const float full = Loudness();
+    ASSERT_GT(full, 0.05f);
+    source->Stop();
+
+    // Started in one frame, the copies are in step, and add up to one at full gain.
+    std::vector<AudioDevice::VoiceId> voices;
+    for (int voice = 0; voice < AudioDevice::kVoiceCount; ++voice)
+        voices.push_back(device.Start(source->clip, true, {.gain = 1.0f / AudioDevice::kVoiceCount}));
+    EXPECT_EQ(std::ranges::count(voices, 0u), 0);
+    EXPECT_EQ(device.Start(source->clip, true, {}), 0u);
+    EXPECT_NEAR(Loudness() / full, 1, 0.05f);
+
+    device.Release(voices.back());
+    EXPECT_NE(device.Start(source->clip, true, {}), 0u);
+}
+
 // A long sound is decoded as it plays, a quarter of a second at a time.
 TEST_F(Audio, ALongSoundPlaysToItsEndAndLoopsFromItsStart)
 {

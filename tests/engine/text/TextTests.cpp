@@ -1,5 +1,7 @@
 #include "tests/engine/render/DrawingTest.h"
 
+#include "engine/base/Clock.h"
+#include "engine/scene/Stage.h"
 #include "engine/text/FontFace.h"
 #include "engine/text/GlyphAtlas.h"
 #include "engine/text/SystemFonts.h"
@@ -128,6 +130,25 @@ TEST(GlyphAtlas, StartsOverWhenFullWithoutLosingThePagesOfTheFrame)
         atlas.Find(face, glyph, size, 20);
     EXPECT_NE(atlas.Find(face, glyph, 240, 0).page, first.page);
     EXPECT_GT(first.page->Size().x, 0);
+}
+
+// A second stage in one process starts with no pages: the first one's go with it.
+TEST(GlyphAtlas, GoesWithItsStage)
+{
+    FontFace& face = Require(FindSystemFace(U'W', EFontKind::Text));
+    const uint32_t code = 'W';
+    const uint32_t glyph = face.Shape({&code, 1}).front().index;
+    ManualClock clock;
+    Ref<GlyphAtlas> first;
+    {
+        Stage stage(clock);
+        first = &GlyphAtlas::Shared();
+        EXPECT_EQ(&GlyphAtlas::Shared(), first.Get());
+        EXPECT_NE(first->Find(face, glyph, 40, 0).page, nullptr);
+    }
+    EXPECT_FALSE(first);
+    Stage next(clock);
+    EXPECT_NE(GlyphAtlas::Shared().Find(face, glyph, 40, 0).page, nullptr);
 }
 
 TEST_F(TextDrawing, ColoursOutlinesPicturesAndEmojiReachTheScreen)
