@@ -121,8 +121,10 @@ void ScrollView::OnDrag(const PointerEvent& a_event)
 
 void ScrollView::OnEndDrag(const PointerEvent& a_event)
 {
-    if (m_dragPointer == a_event.pointerId)
-        m_dragPointer.reset();
+    if (m_dragPointer != a_event.pointerId)
+        return;
+    m_dragPointer.reset();
+    dragEnded.Emit();
 }
 
 // A list that only scrolls sideways does so with the plain wheel.

@@ -44,6 +44,7 @@ public:
 
     ActionList onScroll;
     Signal<Vec2> scrolled; // with the normalized position
+    Signal<> dragEnded;    // once the pointer that moved it lets go, before any coasting
 
 protected:
     void OnDisable() override;

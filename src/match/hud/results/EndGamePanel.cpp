@@ -133,6 +133,15 @@ void EndGamePanel::ClearAllTeamContainer()
         block->GetNode().Destroy();
 }
 
+void EndGamePanel::OnLoad()
+{
+    UIPanel::OnLoad();
+    if (!scrollview)
+        return;
+    scrollview->dragEnded.Disconnect(*this);
+    scrollview->dragEnded.Connect(*this, &EndGamePanel::SnapToPage);
+}
+
 void EndGamePanel::OnDisplay()
 {
     UIPanel::OnDisplay();
@@ -234,6 +243,11 @@ void EndGamePanel::SetScrollViewPos(float a_position)
     KillTweens(*scrollview);
     TweenValue(*scrollview, scrollview->NormalizedPosition().y, a_position, kPartSeconds,
                [view = scrollview](float a_y) { view->SetNormalized(kAxisY, a_y); });
+}
+
+void EndGamePanel::SnapToPage()
+{
+    SetScrollViewPos(scrollview->NormalizedPosition().y >= 0.5f ? 1 : 0);
 }
 
 void EndGamePanel::SwitchDetails()

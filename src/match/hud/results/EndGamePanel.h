@@ -32,6 +32,7 @@ public:
     void SetMatchSummary(const stc_MatchSummary& a_summary);
     void ClearAllTeamContainer();
 
+    void OnLoad() override;
     void OnDisplay() override;
     void DisplayParts(Parts a_parts);
     // The banner has ended.
@@ -64,6 +65,8 @@ private:
     void FillGauge();
     void ShowNextBonus();
     void ShowRewards();
+    // A drag let go between the two pages carries on to the nearer one.
+    void SnapToPage();
 
     std::map<uint8_t, Ref<EndGameTeamContainer>> m_teamContainers;
     stc_PlayerSummary m_playerSummary;
