@@ -46,6 +46,9 @@ void MatchDetailPopupPanel_Booster::SetActivated(bool a_value, bool a_hideError)
     } else if (a_value && !a_hideError) {
         Announce::Message("KEY_ERROR_NOT_ENOUGHT_RESOURCES");
         Announce::UiSound("BoosterNone");
+    } else if (!a_hideError) {
+        // A booster put back by a tap is heard too.
+        Announce::UiSound("CloseClick");
     }
     m_item->SetActivated(isOn);
     KillTweens(activatedImage->GetNode());
