@@ -24,7 +24,7 @@ constexpr int kShelfStep = 4;
 // Fewer new glyphs than this are rasterised where they are drawn: waking the threads would cost more.
 constexpr size_t kFewestShared = 3;
 constexpr unsigned kMostThreads = 3;
-constexpr auto kAwake = std::chrono::milliseconds(2);
+constexpr auto kAwake = std::chrono::milliseconds(1);
 constexpr size_t kMostCopiedFaces = 16;
 
 // Threads that rasterise the jobs of one Prepare with the calling thread, each with faces of its own.
@@ -179,6 +179,8 @@ AtlasGlyph GlyphAtlas::Find(FontFace& a_face, uint32_t a_glyph, int a_pixelSize,
 void GlyphAtlas::Prepare(std::span<const GlyphRequest> a_requests)
 {
     m_jobs.clear();
+    if (a_requests.size() < kFewestShared)
+        return;
     for (const GlyphRequest& request : a_requests) {
         float outline = request.outline;
         const uint64_t key = KeyOf(*request.face, request.glyph, request.pixelSize, outline);
