@@ -95,6 +95,11 @@ public:
     // a_accent further tints the mesh's accented sections.
     void AddMesh(const Mesh& a_mesh, const Affine& a_transform, const Paint& a_paint, Color a_accent = kWhite);
 
+    // Lets the calls from a_firstCall on be drawn in fewer calls, in another order that shows the same pixels: a call
+    // joins an earlier one of the same state when nothing drawn between them overlaps it on screen. Calls that write
+    // or test the mask stay where they are.
+    void Regroup(size_t a_firstCall);
+
     Vec2i ScreenSize() const { return m_screenSize; }
     Color Background() const { return m_background; }
     std::span<const DrawVertex> Vertices() const { return {m_vertices.data(), m_vertexCount}; }

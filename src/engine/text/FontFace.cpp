@@ -9,6 +9,7 @@
 #include <hb.h>
 #include <stb_image_resize.h>
 
+#include <atomic>
 #include <stdexcept>
 
 namespace cb {
@@ -45,13 +46,15 @@ struct FontFace::Handles {
     template <class T>
     using Owned = std::unique_ptr<T, void (*)(T*)>;
 
-    std::shared_ptr<FT_LibraryRec_> library = SharedLibrary();
+    std::shared_ptr<FT_LibraryRec_> library;
     Owned<hb_blob_t> file{nullptr, hb_blob_destroy};
+    int index = 0;
     Owned<FT_FaceRec_> face{nullptr, [](FT_Face a_face) { FT_Done_Face(a_face); }};
     Owned<hb_font_t> font{nullptr, hb_font_destroy};
     Owned<hb_buffer_t> buffer{hb_buffer_create(), hb_buffer_destroy};
 
-    Handles(hb_blob_t* a_file, int a_index)
+    Handles(hb_blob_t* a_file, int a_index, std::shared_ptr<FT_LibraryRec_> a_library = SharedLibrary())
+        : library(std::move(a_library)), index(a_index)
     {
         file.reset(a_file);
         unsigned length = 0;
@@ -79,9 +82,19 @@ std::shared_ptr<FontFace> FontFace::FromFile(const std::string& a_path, int a_in
     return std::make_shared<FontFace>(std::make_unique<Handles>(hb_blob_create_from_file(a_path.c_str()), a_index));
 }
 
+std::unique_ptr<FontFace> FontFace::Copy() const
+{
+    FT_Library library = nullptr;
+    if (FT_Init_FreeType(&library) != 0)
+        throw std::runtime_error("FreeType could not be started");
+    std::shared_ptr<FT_LibraryRec_> own(library, FT_Done_FreeType);
+    return std::make_unique<FontFace>(
+        std::make_unique<Handles>(hb_blob_reference(m_handles->file.get()), m_handles->index, std::move(own)));
+}
+
 FontFace::FontFace(std::unique_ptr<Handles> a_handles) : m_handles(std::move(a_handles))
 {
-    static uint32_t lastId = 0;
+    static std::atomic<uint32_t> lastId = 0;
     m_id = ++lastId;
 
     hb_font_extents_t extents{};

@@ -30,6 +30,10 @@ public:
     explicit FontFace(std::unique_ptr<Handles> a_handles);
     ~FontFace();
 
+    // The same font with a FreeType of its own, for another thread to rasterise with: a face is used by one thread
+    // at a time. It has an id of its own.
+    std::unique_ptr<FontFace> Copy() const;
+
     // Never given to a second face.
     uint32_t Id() const { return m_id; }
     float Ascent() const { return m_ascent; }

@@ -3,12 +3,20 @@
 
 #include "engine/base/Object.h"
 #include "engine/render/Texture.h"
+#include "engine/text/FontFace.h"
 
+#include <span>
 #include <unordered_map>
 
 namespace cb {
 
-class FontFace;
+// A glyph that a text will draw, with what Find takes.
+struct GlyphRequest {
+    FontFace* face = nullptr;
+    uint32_t glyph = 0;
+    int pixelSize = 0;
+    float outline = 0;
+};
 
 struct AtlasGlyph {
     const Texture* page = nullptr; // none for a glyph with nothing to show
@@ -29,8 +37,25 @@ public:
     // Rasterises the glyph if it is new. a_outline is in pixels.
     AtlasGlyph Find(FontFace& a_face, uint32_t a_glyph, int a_pixelSize, float a_outline);
 
+    // Rasterises the new ones among the glyphs that are about to be drawn, several at once on threads of their own
+    // when there are enough of them, and places them as Find would have in that order.
+    void Prepare(std::span<const GlyphRequest> a_requests);
+
+    // A glyph that Prepare has rasterised elsewhere.
+    struct Job {
+        FontFace* face;
+        uint32_t glyph;
+        int pixelSize;
+        float outline;
+        uint64_t key;
+        GlyphPicture picture;
+        bool isDone = false;
+    };
+
 private:
-    AtlasGlyph Add(FontFace& a_face, uint32_t a_glyph, int a_pixelSize, float a_outline);
+    // The outline is rounded to the steps that glyphs are kept at.
+    static uint64_t KeyOf(const FontFace& a_face, uint32_t a_glyph, int a_pixelSize, float& a_outline);
+    AtlasGlyph Add(const GlyphPicture& a_picture);
     Vec2i Allocate(Vec2i a_size);
     void AddPage();
 
@@ -45,6 +70,7 @@ private:
     std::vector<std::unique_ptr<Texture>> m_retiredPages; // the frame under way may still use them
     std::vector<Shelf> m_shelves;                         // of the last page
     uint64_t m_retiredInFrame = 0;
+    std::vector<Job> m_jobs; // of the last Prepare
 };
 
 } // namespace cb

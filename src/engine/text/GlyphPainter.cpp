@@ -58,11 +58,23 @@ void GlyphPainter::Draw(const ShapedGlyph& a_glyph)
     m_pen.x += advance;
 }
 
-void GlyphPainter::DrawLetter(const ShapedGlyph& a_glyph, float a_size)
+void GlyphPainter::Want(const ShapedGlyph& a_glyph, std::vector<GlyphRequest>& a_wanted) const
+{
+    if (a_glyph.kind == EGlyphKind::Letter)
+        a_wanted.push_back(RequestFor(a_glyph, a_glyph.size * m_scale));
+}
+
+GlyphRequest GlyphPainter::RequestFor(const ShapedGlyph& a_glyph, float a_size) const
 {
     const int pixelSize = GlyphAtlas::PixelSizeFor(a_size * m_pixelsPerUnit);
-    const float outline = m_growth / a_size * static_cast<float>(pixelSize);
-    const AtlasGlyph found = GlyphAtlas::Shared().Find(*a_glyph.face, a_glyph.index, pixelSize, outline);
+    return {a_glyph.face, a_glyph.index, pixelSize, m_growth / a_size * static_cast<float>(pixelSize)};
+}
+
+void GlyphPainter::DrawLetter(const ShapedGlyph& a_glyph, float a_size)
+{
+    const GlyphRequest request = RequestFor(a_glyph, a_size);
+    const AtlasGlyph found =
+        GlyphAtlas::Shared().Find(*a_glyph.face, a_glyph.index, request.pixelSize, request.outline);
     if (!found.page)
         return;
     const Vec2 pen = m_pen + a_glyph.offset * m_scale;

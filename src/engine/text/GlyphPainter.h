@@ -1,6 +1,7 @@
 // Draws the glyphs of one layer of a text: its shadow, its outline or its face.
 #pragma once
 
+#include "engine/text/GlyphAtlas.h"
 #include "engine/text/ShapedText.h"
 
 namespace cb {
@@ -18,8 +19,11 @@ public:
     // Puts the pen at the left end of a baseline. False when nothing of the line, a_extent from there, can be seen.
     bool StartLine(Vec2 a_origin, const Rect& a_extent);
     void Draw(const ShapedGlyph& a_glyph);
+    // What Draw would take from the atlas.
+    void Want(const ShapedGlyph& a_glyph, std::vector<GlyphRequest>& a_wanted) const;
 
 private:
+    GlyphRequest RequestFor(const ShapedGlyph& a_glyph, float a_size) const;
     Paint PaintFor(const ShapedGlyph& a_glyph) const;
     void DrawLetter(const ShapedGlyph& a_glyph, float a_size);
 

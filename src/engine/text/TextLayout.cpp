@@ -241,10 +241,33 @@ void TextLayout::Draw(DrawList& a_list, const Affine& a_transform, const TextPai
 {
     if (a_paint.color.a <= 0 || !a_transform.IsInvertible())
         return;
+    // The glyphs of all the layers are asked for first, so that the new ones are rasterised together.
+    static thread_local std::vector<GlyphRequest> wanted;
+    wanted.clear();
+    for (const ETextLayer layer : {ETextLayer::Shadow, ETextLayer::Outline, ETextLayer::Face}) {
+        GlyphPainter painter(a_list, a_transform, a_paint, layer, m_scale);
+        if (painter.HasAnythingToShow())
+            WantPass(painter, a_page, wanted);
+    }
+    GlyphAtlas::Shared().Prepare(wanted);
+
     for (const ETextLayer layer : {ETextLayer::Shadow, ETextLayer::Outline, ETextLayer::Face}) {
         GlyphPainter painter(a_list, a_transform, a_paint, layer, m_scale);
         if (painter.HasAnythingToShow())
             DrawPass(painter, a_page);
+    }
+}
+
+void TextLayout::WantPass(GlyphPainter& a_painter, int a_page, std::vector<GlyphRequest>& a_wanted) const
+{
+    for (const Line& line : m_lines) {
+        const Rect extent{Vec2(0, -line.descent) * m_scale, Vec2(line.width, line.ascent) * m_scale};
+        if (line.page != a_page || !a_painter.StartLine(line.origin, extent))
+            continue;
+        for (uint32_t at = line.begin; at < line.end; ++at)
+            a_painter.Want(m_shaped->glyphs[at], a_wanted);
+        if (line.endsInEllipsis)
+            a_painter.Want(m_shaped->ellipsis, a_wanted);
     }
 }
 

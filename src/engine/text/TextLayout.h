@@ -11,6 +11,7 @@
 namespace cb {
 
 class GlyphPainter;
+struct GlyphRequest;
 class Sprite;
 struct ShapedText;
 
@@ -102,6 +103,7 @@ private:
     size_t CountFittingLines(std::span<const Line> a_lines) const;
     void CutWithEllipsis();
     void Place(std::span<Line> a_lines, int a_page) const;
+    void WantPass(GlyphPainter& a_painter, int a_page, std::vector<GlyphRequest>& a_wanted) const;
     void DrawPass(GlyphPainter& a_painter, int a_page) const;
 
     std::string m_text;

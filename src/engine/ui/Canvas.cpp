@@ -167,9 +167,12 @@ EDrawPass Canvas::Pass() const
     return (root ? root : this)->space == ECanvasSpace::Screen ? EDrawPass::Overlay : EDrawPass::World;
 }
 
+// A canvas's pictures and letters take few calls when they are gathered by texture where they do not overlap.
 void Canvas::Draw(DrawList& a_list)
 {
+    const size_t firstCall = a_list.Calls().size();
     DrawTree(GetNode(), LookAround(GetNode()), a_list);
+    a_list.Regroup(firstCall);
 }
 
 // Sized before the creation hooks below it run, as they may measure themselves.

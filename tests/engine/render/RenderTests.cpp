@@ -253,6 +253,68 @@ TEST_F(Render, ManyPagesShareADrawCallAndAreLoadedOnceAndFreed)
     EXPECT_EQ(device.UploadedTextureCount(), 3u);
 }
 
+// Cards of a list: a frame, a label over it and a badge over the label, each from a page of its own, then a masked
+// picture, an additive glow across them all and a second list under a clip. Regrouped, they take fewer calls and
+// show exactly the same pixels.
+TEST_F(Render, RegroupedCallsShowTheSamePixels)
+{
+    std::vector<std::unique_ptr<Texture>> pages;
+    for (int i = 0; i < 4; ++i) {
+        pages.push_back(std::make_unique<Texture>(Vec2i(2), [i] {
+            Bitmap bitmap(Vec2i(2), {static_cast<uint8_t>(60 * i), 200, static_cast<uint8_t>(255 - 60 * i), 255});
+            bitmap.At(1, 1) = {0, 0, 0, 0};
+            return bitmap;
+        }));
+    }
+    const Rect whole{Vec2(0), Vec2(1)};
+    const auto drawCards = [&](DrawList& a_list, float a_top, int a_count) {
+        for (int card = 0; card < a_count; ++card) {
+            const Vec2 corner(card * 19.5f, a_top);
+            a_list.AddQuad(pages[0].get(), {}, {corner, corner + Vec2(18, 30)}, whole, {});
+            a_list.AddQuad(pages[1].get(), {}, {corner + Vec2(2, 4), corner + Vec2(16, 12)}, whole,
+                           {.color = {1, 1, 1, 0.6f}});
+            a_list.AddRect({}, {corner + Vec2(3, 14), corner + Vec2(9, 18)}, {.color = kRed});
+            a_list.AddQuad(pages[2].get(), {}, {corner + Vec2(10, 8), corner + Vec2(17, 15)}, whole, {});
+        }
+    };
+    Capture(); // opens the context
+    for (const int texturesPerCall : {1, 2, 8}) {
+        DrawList list;
+        list.SetTexturesPerCall(texturesPerCall);
+        list.Reset(Screen::Size());
+        list.Cover(kBlack);
+        drawCards(list, 2, 8);
+        list.SetMask(EMask::Write);
+        list.AddQuad(pages[3].get(), {}, {{20, 40}, {50, 70}}, whole, {});
+        list.SetMask(EMask::Inside);
+        list.AddRect({}, {{10, 30}, {60, 80}}, {.color = kBlue});
+        list.SetMask(EMask::None);
+        list.AddQuad(pages[3].get(), {}, {{0, 20}, {160, 28}}, whole, {.color = kGreen, .blend = EBlend::Additive});
+        list.PushClip({}, {{5, 60}, {120, 100}});
+        drawCards(list, 64, 8);
+        list.PopClip();
+        drawCards(list, 88, 2);
+
+        DrawList regrouped = list;
+        regrouped.Regroup(0);
+        EXPECT_LE(regrouped.Calls().size(), list.Calls().size()) << texturesPerCall;
+        if (texturesPerCall == 1) {
+            EXPECT_EQ(list.Calls().size(), 57u);
+            EXPECT_EQ(regrouped.Calls().size(), 12u); // four for each list, two for the mask, one for the glow
+        }
+
+        GraphicsDevice device;
+        device.Draw(list, Vec2i(0));
+        const Bitmap expected = device.ReadPixels(Screen::Size());
+        device.Draw(regrouped, Vec2i(0));
+        const Bitmap shown = device.ReadPixels(Screen::Size());
+        int differences = 0;
+        for (size_t i = 0; i < shown.pixels.size(); ++i)
+            differences += shown.pixels[i] != expected.pixels[i] ? 1 : 0;
+        EXPECT_EQ(differences, 0) << texturesPerCall;
+    }
+}
+
 TEST_F(Render, APageLeftUndrawnGivesBackItsMemoryAndIsLoadedAgainWhenDrawn)
 {
     int loads = 0;

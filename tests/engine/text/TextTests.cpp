@@ -132,6 +132,39 @@ TEST(GlyphAtlas, StartsOverWhenFullWithoutLosingThePagesOfTheFrame)
     EXPECT_GT(first.page->Size().x, 0);
 }
 
+// Prepared together, on other threads, glyphs take the places that finding them one by one would have given them.
+TEST(GlyphAtlas, PreparedGlyphsAreTheOnesFoundOneByOne)
+{
+    FontFace& text = Require(FindSystemFace(U'W', EFontKind::Text));
+    FontFace& emoji = Require(FindSystemFace(U'😀', EFontKind::Text));
+    std::vector<GlyphRequest> requests;
+    for (const char32_t code : U"Wag, Où? 0123") {
+        const uint32_t codes[] = {static_cast<uint32_t>(code)};
+        const uint32_t glyph = text.Shape(codes).front().index;
+        requests.push_back({&text, glyph, 22, 0});
+        requests.push_back({&text, glyph, 22, 1.3f});
+        requests.push_back({&text, glyph, 90, 4});
+    }
+    const uint32_t smile[] = {U'😀'};
+    requests.push_back({&emoji, emoji.Shape(smile).front().index, 40, 0});
+
+    GlyphAtlas oneByOne;
+    std::vector<AtlasGlyph> expected;
+    for (const GlyphRequest& request : requests)
+        expected.push_back(oneByOne.Find(*request.face, request.glyph, request.pixelSize, request.outline));
+    GlyphAtlas together;
+    together.Prepare(requests);
+    // Found the other way round, they would take other places, had they not been prepared.
+    for (size_t i = requests.size(); i-- > 0;) {
+        const GlyphRequest& request = requests[i];
+        const AtlasGlyph found = together.Find(*request.face, request.glyph, request.pixelSize, request.outline);
+        EXPECT_EQ(found.uv, expected[i].uv) << i;
+        EXPECT_EQ(found.bounds, expected[i].bounds) << i;
+        EXPECT_EQ(found.page != nullptr, expected[i].page != nullptr) << i;
+    }
+    EXPECT_EQ(together.PageCount(), oneByOne.PageCount());
+}
+
 // A second stage in one process starts with no pages: the first one's go with it.
 TEST(GlyphAtlas, GoesWithItsStage)
 {
