@@ -202,8 +202,12 @@ void GraphicsDevice::FreeUnusedTextures()
         return true;
     });
     // The pages of a scene are freed some seconds after it was left, once what loading the next one freed is free too.
-    if (freedCount > 0)
+    // A driver keeps a deleted texture's memory while work queued before may still sample it; finishing that work,
+    // little since the last list was awaited, gives the memory back now rather than after some more frames.
+    if (freedCount > 0) {
+        glFinish();
         m_decoder->ReturnFreedMemory();
+    }
 }
 
 void GraphicsDevice::Bind(const Texture& a_texture)
