@@ -31,6 +31,8 @@ TEST(PageDecoder, ThreadsMakeWhatTheMainThreadTakesDropsOrLeavesBehind)
             EXPECT_EQ(levels.back().size, Vec2i(8, 4));
             EXPECT_EQ(levels.back().At(7, 3), (Rgba{10, 20, 30, 255}));
             decoder.Wake();
+            if (i % 2 == 0)
+                decoder.ReturnFreedMemory(); // as when the device frees pages, while the threads decode
         }
         // Some are dropped while they may be under way; the rest are left to the decoder's end.
         for (size_t i = 1; i < pages.size(); i += 3)

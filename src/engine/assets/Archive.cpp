@@ -30,6 +30,7 @@ std::unique_ptr<Archive> Archive::FromDescriptor(int a_descriptor)
 
 std::string Archive::ReadBytes(const std::string& a_file) const
 {
+    const std::lock_guard lock(m_mutex);
     zip_stat_t stat;
     if (zip_stat(m_zip.get(), a_file.c_str(), 0, &stat) != 0 || stat.size > kMaxFileSize)
         throw DataError(a_file + " is absent or too large");

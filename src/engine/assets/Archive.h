@@ -4,6 +4,7 @@
 #include "engine/assets/BundleFormat.h"
 
 #include <memory>
+#include <mutex>
 
 struct zip;
 
@@ -30,6 +31,7 @@ public:
 private:
     Archive() = default;
 
+    mutable std::mutex m_mutex; // pages read their files again on the decoder's threads
     std::string m_bytes;
     std::unique_ptr<zip, void (*)(zip*)> m_zip{nullptr, nullptr}; // reads from m_bytes, or from its file
 };

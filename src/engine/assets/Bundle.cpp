@@ -10,6 +10,9 @@
 #include "engine/scene/TemplateReader.h"
 #include "engine/text/Font.h"
 
+#include <mutex>
+#include <optional>
+
 namespace cb {
 
 namespace {
@@ -47,6 +50,32 @@ public:
 private:
     Bundle& m_bundle;
     AssetLibrary& m_library;
+};
+
+// A page's file, read when the sprite is built, so that a missing page fails it, and again for each later decoding:
+// a page on the device needs no copy of its bytes.
+class PageFile {
+public:
+    PageFile(std::shared_ptr<const BundleFiles> a_files, std::string a_name)
+        : m_files(std::move(a_files)), m_name(std::move(a_name)), m_first(m_files->ReadBytes(m_name))
+    {}
+
+    // On any thread.
+    std::string Read()
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            if (m_first)
+                return *std::exchange(m_first, std::nullopt);
+        }
+        return m_files->ReadBytes(m_name);
+    }
+
+private:
+    const std::shared_ptr<const BundleFiles> m_files;
+    const std::string m_name;
+    std::mutex m_mutex;
+    std::optional<std::string> m_first;
 };
 
 } // namespace
@@ -139,7 +168,8 @@ std::shared_ptr<Asset> Bundle::BuildSprite(const PackedAsset& a_packed)
 
     std::shared_ptr<const Texture>& page = m_pages[a_packed.file];
     if (!page)
-        page = Texture::FromPng(pageSize, m_files->ReadBytes(a_packed.file));
+        page = Texture::FromPng(pageSize,
+                                [file = std::make_shared<PageFile>(m_files, a_packed.file)] { return file->Read(); });
     return std::make_shared<Sprite>(page, Vec2i(sprite.x, sprite.y), Vec2i(sprite.pixelWidth, sprite.pixelHeight),
                                     shape);
 }

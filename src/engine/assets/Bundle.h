@@ -60,7 +60,7 @@ private:
     std::shared_ptr<Asset> BuildSprite(const PackedAsset& a_packed);
 
     std::string m_name;
-    std::unique_ptr<const BundleFiles> m_files;
+    std::shared_ptr<const BundleFiles> m_files; // shared with the pages, which read their files again
     AssetLibrary& m_library;
     std::vector<Entry> m_entries;
     std::multimap<std::string, size_t, std::less<>> m_byName;

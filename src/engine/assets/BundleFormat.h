@@ -26,7 +26,7 @@ struct PackedAsset {
 // A list of PackedAsset.
 inline constexpr const char* kBundleIndexFile = "index.json";
 
-// Both throw DataError for a file that is absent or damaged.
+// Both throw DataError for a file that is absent or damaged. ReadBytes may be called on any thread.
 class BundleFiles {
 public:
     virtual ~BundleFiles() = default;

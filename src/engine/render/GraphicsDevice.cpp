@@ -189,7 +189,7 @@ void GraphicsDevice::FreeUnusedTextures()
 {
     ++m_listCount;
     m_seconds = Time::RealSeconds();
-    std::erase_if(m_textures, [this](const auto& a_entry) {
+    const size_t freedCount = std::erase_if(m_textures, [this](const auto& a_entry) {
         const Uploaded& uploaded = a_entry.second;
         const bool isIdle =
             m_listCount - uploaded.lastDrawn > kIdleLists && m_seconds - uploaded.drawnAt > kIdleSeconds;
@@ -201,6 +201,13 @@ void GraphicsDevice::FreeUnusedTextures()
         glDeleteTextures(1, &a_entry.second.name);
         return true;
     });
+    // The pages of a scene are freed some seconds after it was left, once what loading the next one freed is free too.
+    // A driver keeps a deleted texture's memory while work queued before may still sample it; finishing that work,
+    // little since the last list was awaited, gives the memory back now rather than after some more frames.
+    if (freedCount > 0) {
+        glFinish();
+        m_decoder->ReturnFreedMemory();
+    }
 }
 
 void GraphicsDevice::Bind(const Texture& a_texture)

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <malloc.h>
 #include <stdexcept>
 #include <utility>
 
@@ -120,13 +121,29 @@ void PageDecoder::Wake()
     m_wake.notify_all();
 }
 
+void PageDecoder::ReturnFreedMemory()
+{
+    {
+        const std::lock_guard lock(m_mutex);
+        m_isReturnWanted = true;
+    }
+    m_wake.notify_one();
+}
+
 void PageDecoder::Work()
 {
     std::unique_lock lock(m_mutex);
     while (true) {
-        m_wake.wait(lock, [this] { return m_isStopping || (!m_queue.empty() && *m_held < kHeldBytes); });
+        m_wake.wait(lock,
+                    [this] { return m_isStopping || m_isReturnWanted || (!m_queue.empty() && *m_held < kHeldBytes); });
         if (m_isStopping)
             return;
+        if (std::exchange(m_isReturnWanted, false)) {
+            lock.unlock();
+            malloc_trim(0);
+            lock.lock();
+            continue;
+        }
         const std::shared_ptr<PageLevels> page = std::move(m_queue.front());
         m_queue.pop_front();
         lock.unlock();

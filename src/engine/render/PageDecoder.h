@@ -78,6 +78,11 @@ public:
     // Tells the threads that levels were taken, so that there may be room for more.
     void Wake();
 
+    // Has one of the threads give the memory that the process has freed back to the system, as after pages were
+    // freed on the device: the allocator keeps it otherwise, for later blocks that a scene of other pages may never
+    // ask for. The main thread seldom allocates between its frames, so it hardly waits on the allocator meanwhile.
+    void ReturnFreedMemory();
+
     size_t HeldBytes() const { return *m_held; }
 
 private:
@@ -87,6 +92,7 @@ private:
     std::condition_variable m_wake;
     std::deque<std::shared_ptr<PageLevels>> m_queue;
     bool m_isStopping = false;
+    bool m_isReturnWanted = false;
     const std::shared_ptr<std::atomic<size_t>> m_held = std::make_shared<std::atomic<size_t>>(0);
     std::vector<std::weak_ptr<const Texture>> m_added;
     PageDecoder* m_previous = nullptr;

@@ -20,8 +20,13 @@ Texture::Texture(Vec2i a_size) : Texture(a_size, nullptr)
 
 std::shared_ptr<Texture> Texture::FromPng(Vec2i a_size, std::string a_bytes)
 {
-    auto texture = std::make_shared<Texture>(a_size, [bytes = std::move(a_bytes)] {
-        Bitmap bitmap = Bitmap::FromPng(bytes);
+    return FromPng(a_size, [bytes = std::move(a_bytes)] { return bytes; });
+}
+
+std::shared_ptr<Texture> Texture::FromPng(Vec2i a_size, std::function<std::string()> a_readBytes)
+{
+    auto texture = std::make_shared<Texture>(a_size, [readBytes = std::move(a_readBytes)] {
+        Bitmap bitmap = Bitmap::FromPng(readBytes());
         bitmap.Premultiply();
         return bitmap;
     });

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace cb {
 
@@ -31,6 +32,10 @@ public:
     // From a PNG file with straight alpha, decoded ahead in the background while a device exists, or else when
     // first drawn.
     static std::shared_ptr<Texture> FromPng(Vec2i a_size, std::string a_bytes);
+
+    // The same, from a file that a_readBytes reads each time the page is decoded, so that its bytes take no memory
+    // while it is on the device. It may be called on another thread, and may throw to leave the page blank.
+    static std::shared_ptr<Texture> FromPng(Vec2i a_size, std::function<std::string()> a_readBytes);
 
     // Starts decoding a shared page and making its mipmaps in the background, for the device to upload them on the
     // next frames. Does nothing for a painted page, one that is on the device, decoded or on its way, or when no

@@ -1,5 +1,8 @@
 #include "tests/engine/render/DrawingTest.h"
 
+#include "engine/assets/AssetLibrary.h"
+#include "engine/assets/PackedSprite.h"
+#include "engine/base/Json.h"
 #include "engine/render/GraphicsDevice.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
@@ -7,6 +10,8 @@
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/Screen.h"
 
+#include <atomic>
+#include <map>
 #include <random>
 
 namespace cb {
@@ -357,6 +362,56 @@ TEST_F(Render, APageLeftUndrawnGivesBackItsMemoryAndIsLoadedAgainWhenDrawn)
     shot = device.ReadPixels(Screen::Size());
     EXPECT_THAT(Pixel({5, 5}), Shows(kBlue));
     EXPECT_EQ(loads, 3);
+}
+
+// A bundle's files, counting the reads of each.
+struct CountedFiles final : BundleFiles {
+    std::string ReadBytes(const std::string& a_file) const override
+    {
+        ++reads[a_file];
+        return files.at(a_file);
+    }
+    Value ReadData(const std::string& a_file) const override { return ParseJson(ReadBytes(a_file)); }
+
+    std::map<std::string, std::string> files;
+    mutable std::map<std::string, std::atomic<int>> reads;
+};
+
+TEST_F(Render, ABundlePageKeepsNoCopyOfItsFileAndReadsItAgainWhenLoadedAgain)
+{
+    PackedSprite packed{.pageWidth = 4, .pageHeight = 4, .pixelWidth = 4, .pixelHeight = 4};
+    packed.shape.size = Vec2(4);
+    auto owned = std::make_unique<CountedFiles>();
+    CountedFiles& files = *owned;
+    files.files["page.png"] = Bitmap(Vec2i(4), {0, 0, 255, 255}).ToPng();
+    files.files[kBundleIndexFile] =
+        ToJson(std::vector<PackedAsset>{{"Dot", EAssetKind::Sprite, "page.png", ToValue(packed)},
+                                        {"Gone", EAssetKind::Sprite, "gone.png", ToValue(packed)}});
+    files.reads["page.png"];
+    Bundle& bundle = Assets().Open("pages", std::move(owned));
+    EXPECT_THROW(bundle.Load<Sprite>("Gone"), std::out_of_range) << "a missing page fails its sprite";
+
+    Capture(); // opens the context
+    GraphicsDevice device;
+    const std::shared_ptr<Sprite> sprite = bundle.Load<Sprite>("Dot");
+    EXPECT_EQ(files.reads["page.png"], 1);
+    DrawList drawn;
+    drawn.Reset(Screen::Size());
+    drawn.AddQuad(sprite->Page().get(), {}, {{0, 0}, {10, 10}}, {Vec2(0), Vec2(1)}, {});
+    DrawList empty;
+    empty.Reset(Screen::Size());
+    device.Draw(drawn, Vec2i(0));
+    EXPECT_EQ(files.reads["page.png"], 1) << "the bytes read to check the page are those decoded";
+
+    for (int frame = 0; frame < 70; ++frame) {
+        clock.Advance(0.2);
+        device.Draw(empty, Vec2i(0));
+    }
+    ASSERT_EQ(device.UploadedTextureCount(), 0u);
+    device.Draw(drawn, Vec2i(0));
+    shot = device.ReadPixels(Screen::Size());
+    EXPECT_THAT(Pixel({5, 5}), Shows(kBlue));
+    EXPECT_EQ(files.reads["page.png"], 2);
 }
 
 TEST_F(Render, ADamagedPageIsReportedOnceAndDrawsNothing)
