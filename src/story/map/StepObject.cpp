@@ -202,6 +202,8 @@ void StepObject::Reactivate()
 
 void StepObject::OnClick()
 {
+    // Every tap is heard, a claim's too.
+    PlayUiSound("NormalClick");
     animator->SetTrigger("Bump");
     if (MainMenuTabPanel* home = MainMenuTabPanel::Find())
         home->HideStoryAndBattleScrollView();
@@ -219,7 +221,6 @@ void StepObject::OnClick()
     } else {
         Announce::Message("KEY_GENERIC_ERROR_OCCURED");
     }
-    PlayUiSound("NormalClick");
 }
 
 void StepObject::ClaimReward()

@@ -60,10 +60,13 @@ void MainMenu_MatchInstanceCreation::UpdateMatchFilter()
         if (ToLower(match.label).find(filter) == std::string::npos)
             continue;
         m_filteredMatch.push_back(match);
+        // A mode that is its own category is named once.
+        std::string mode = GamemodeName(match.gameTypeCategory);
+        if (const std::string gametype = GamemodeName(match.gametype); gametype != mode)
+            mode = Format("{0} · {1}", mode, gametype);
         matchDropdown->AddOption(
             Loc("KEY_INSTANCES_KIND_OPTION",
-                {Literal(match.label), GamemodeName(match.gameTypeCategory), GamemodeName(match.gametype),
-                 MapName(match.map), CriteriaName(match.selectionCriteria)}));
+                {Literal(match.label), Literal(mode), MapName(match.map), CriteriaName(match.selectionCriteria)}));
     }
 }
 
