@@ -6,6 +6,8 @@
 #include "core/localization/LocalizedText.h"
 #include "core/startup/LoadingMusic.h"
 #include "engine/base/Random.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Type.h"
 #include "engine/storage/Storage.h"
 #include "engine/ui/Image.h"
@@ -40,6 +42,14 @@ void LoadingPanel::Hide()
     loadingMusic->PlayFadeOut();
     SetActive(false);
     isLoading = false;
+    // Its pictures are large and not seen again until the next change of mode: the match or screen that follows has
+    // the memory, rather than some seconds later.
+    for (const Image* image : GetNode().GetAllInChildren<Image>()) {
+        for (const Sprite* sprite : {image->sprite.get(), image->spriteOverride.get()}) {
+            if (sprite)
+                sprite->Page()->LetGo();
+        }
+    }
 }
 
 void LoadingPanel::DisplayDownloadBar(bool a_value)

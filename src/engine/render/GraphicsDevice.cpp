@@ -22,6 +22,8 @@ static_assert(PageLevels::kMaxLevels == std::bit_width(2u * Texture::kPadding));
 // window draws nothing) keep the pages they show.
 constexpr double kIdleSeconds = 10;
 constexpr uint64_t kIdleLists = 60;
+constexpr double kLetGoSeconds = 0.5; // for a page let go, to outlast the lists still queued
+constexpr uint64_t kLetGoLists = 3;
 
 // A software rasteriser pays for every texture of a call at every pixel, and next to nothing for a call.
 bool IsSoftwareRasterizer()
@@ -191,13 +193,14 @@ void GraphicsDevice::FreeUnusedTextures()
     m_seconds = Time::RealSeconds();
     const size_t freedCount = std::erase_if(m_textures, [this](const auto& a_entry) {
         const Uploaded& uploaded = a_entry.second;
-        const bool isIdle =
-            m_listCount - uploaded.lastDrawn > kIdleLists && m_seconds - uploaded.drawnAt > kIdleSeconds;
         const std::shared_ptr<Texture::Changes> source = uploaded.source.lock();
+        const bool isLetGo = source && source->isLetGo;
+        const bool isIdle = m_listCount - uploaded.lastDrawn > (isLetGo ? kLetGoLists : kIdleLists) &&
+                            m_seconds - uploaded.drawnAt > (isLetGo ? kLetGoSeconds : kIdleSeconds);
         if (source && !isIdle)
             return false;
         if (source)
-            source->isOnDevice = false;
+            source->isOnDevice = source->isLetGo = false;
         glDeleteTextures(1, &a_entry.second.name);
         return true;
     });
@@ -224,6 +227,7 @@ void GraphicsDevice::Bind(const Texture& a_texture)
         UploadRows(uploaded, SIZE_MAX);
 
     Texture::Changes& changes = *a_texture.m_changes;
+    changes.isLetGo = false;
     if (changes.firstRow != changes.endRow) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, changes.firstRow, a_texture.Size().x, changes.endRow - changes.firstRow,
                         GL_RGBA, GL_UNSIGNED_BYTE, &a_texture.m_painted.At(0, changes.firstRow));

@@ -42,6 +42,12 @@ void Texture::DecodeAhead() const
     decoder->Add(*this, m_levels);
 }
 
+void Texture::LetGo() const
+{
+    if (m_levels)
+        m_changes->isLetGo = true;
+}
+
 void Texture::Write(Vec2i a_at, const Bitmap& a_pixels)
 {
     const Vec2i end = a_at + a_pixels.size;

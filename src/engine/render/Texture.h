@@ -42,6 +42,10 @@ public:
     // device exists.
     void DecodeAhead() const;
 
+    // Says that the page will not be drawn for a while, as when the only screen that shows it goes: the device frees
+    // it as soon as it has gone a few frames undrawn, instead of after the usual seconds. Drawing it again undoes this.
+    void LetGo() const;
+
     Vec2i Size() const { return m_size; }
 
     // Copies premultiplied pixels to a place counted from the top left corner.
@@ -55,6 +59,7 @@ private:
         int firstRow = 0;
         int endRow = 0;
         bool isOnDevice = false;
+        bool isLetGo = false;
     };
 
     Vec2i m_size;

@@ -207,5 +207,35 @@ TEST_F(PagesAhead, APageUploadedAheadAndLeftUndrawnIsFreedAndDecodedAgainWhenDra
     EXPECT_EQ(loads, 2);
 }
 
+TEST_F(PagesAhead, APageLetGoIsFreedAfterAFewUndrawnFramesUnlessItIsDrawnAgain)
+{
+    const auto page = std::make_shared<Texture>(Vec2i(64), [] { return Bitmap(Vec2i(64), {0, 0, 255, 255}); });
+    const auto kept = std::make_shared<Texture>(Vec2i(64), [] { return Bitmap(Vec2i(64), {0, 0, 255, 255}); });
+    const auto frames = [&](int a_count) {
+        for (int frame = 0; frame < a_count; ++frame) {
+            clock.Advance(0.02);
+            device->Draw(empty, Vec2i(0));
+        }
+    };
+    Show(*page);
+    Show(*kept);
+    page->LetGo();
+    kept->LetGo();
+    shot = Show(*kept); // drawn after being let go: it keeps the usual time
+    EXPECT_THAT(Pixel({40, 60}), Shows(kBlue));
+    frames(2);
+    EXPECT_EQ(device->UploadedTextureCount(), 2u) << "a page let go outlasts the frames still queued";
+    frames(30);
+    EXPECT_EQ(device->UploadedTextureCount(), 1u);
+    frames(600);
+    EXPECT_EQ(device->UploadedTextureCount(), 0u);
+
+    // Back on the device it is an ordinary page again.
+    shot = Show(*page);
+    EXPECT_THAT(Pixel({40, 60}), Shows(kBlue));
+    frames(32);
+    EXPECT_EQ(device->UploadedTextureCount(), 1u);
+}
+
 } // namespace
 } // namespace cb
