@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/TypeInfo.h"
 
 namespace cb {
 
@@ -13,8 +14,9 @@ namespace {
 // Small enough that a difference in z outweighs the height of a whole map.
 constexpr float kDepthPerHeight = 1e-3f;
 
-// The first bytes of a drawable and of a node hold all that drawing usually reads.
-constexpr size_t kDrawableBytes = 192;
+// The first bytes of a node hold all that drawing usually reads. A drawable is read whole, up to a bound that only the
+// rare big ones reach.
+constexpr size_t kMaxDrawableBytes = 512;
 constexpr size_t kTransformBytes = 128;
 
 constexpr uint64_t GroupOf(EDrawPass a_pass, ESortingLayer a_layer, int a_order)
@@ -43,7 +45,7 @@ void SceneRenderer::Build(DrawList& a_list)
         const Affine view = camera->View();
         for (auto turn = m_turns.begin(); turn != overlays; ++turn) {
             if (std::cmp_less(kPrefetchDistance, overlays - turn)) {
-                Prefetch(turn[kPrefetchDistance].drawable, kDrawableBytes);
+                Prefetch(turn[kPrefetchDistance].drawable, turn[kPrefetchDistance].bytes);
                 Prefetch(turn[kPrefetchDistance].node, kTransformBytes);
             }
             if (camera->Shows(turn->layer))
@@ -81,7 +83,8 @@ void SceneRenderer::SortDrawables()
         const float depth = node.WorldZ() + (drawable->sortsByHeight ? node.WorldPosition().y * kDepthPerHeight : 0);
         m_turns.push_back({GroupOf(pass, isOverlay ? ESortingLayer{} : drawable->sortingLayer, drawable->sortingOrder),
                            isOverlay || std::isnan(depth) ? 0 : depth, node.Layer(), drawable->Serial(), drawable,
-                           &node, static_cast<uint32_t>(index)});
+                           &node, static_cast<uint32_t>(index),
+                           static_cast<uint16_t>(std::min(drawable->GetType().size, kMaxDrawableBytes))});
     }
     // Serials are unique, so the order is total: any way of sorting gives the same one.
     if (!FollowLastOrder())

@@ -21,6 +21,7 @@ private:
         Drawable* drawable;
         const Node* node;
         uint32_t source; // index among the enabled drawables
+        uint16_t bytes;  // of the drawable that drawing it reads
     };
 
     void SortDrawables();

@@ -177,7 +177,7 @@ template <class T>
 const TypeInfo& TypeOf()
 {
     static const TypeInfo info = [] {
-        TypeInfo described{.name = ReadableName(typeid(T))};
+        TypeInfo described{.name = ReadableName(typeid(T)), .size = sizeof(T)};
         Type<T> type(described);
         if constexpr (std::derived_from<T, Component> && !std::same_as<T, Component>)
             type.template Base<Component>();

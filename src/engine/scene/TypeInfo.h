@@ -80,6 +80,7 @@ struct ShorthandInfo {
 
 struct TypeInfo {
     std::string name;
+    size_t size = 0; // of an object of the type itself, in bytes
     const TypeInfo* base = nullptr;
     void* (*toBase)(void*) = nullptr;
     std::vector<std::unique_ptr<const FieldInfo>> fields;
