@@ -4,8 +4,6 @@
 #include "engine/scene/Stage.h"
 #include "engine/text/FontFace.h"
 
-#include <atomic>
-#include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -24,7 +22,6 @@ constexpr int kShelfStep = 4;
 // Fewer new glyphs than this are rasterised where they are drawn: waking the threads would cost more.
 constexpr size_t kFewestShared = 3;
 constexpr unsigned kMostThreads = 3;
-constexpr auto kAwake = std::chrono::milliseconds(1);
 constexpr size_t kMostCopiedFaces = 16;
 
 // Threads that rasterise the jobs of one Prepare with the calling thread, each with faces of its own.
@@ -80,11 +77,6 @@ private:
         std::unordered_map<uint32_t, std::unique_ptr<FontFace>> faces; // by the id of the face they copy
         uint64_t round = 0;
         while (true) {
-            // The texts of a new screen come one after the other: a thread that has just finished waits a little
-            // for the next, as being woken would cost it most of the work.
-            const auto awakeUntil = std::chrono::steady_clock::now() + kAwake;
-            while (m_round == round && !a_stop.stop_requested() && std::chrono::steady_clock::now() < awakeUntil)
-                std::this_thread::yield();
             std::span<Job> jobs;
             {
                 std::unique_lock lock(m_mutex);
@@ -137,7 +129,7 @@ private:
     std::span<Job> m_jobs;
     size_t m_next = 0;
     size_t m_finished = 0;
-    std::atomic<uint64_t> m_round = 0;
+    uint64_t m_round = 0;
     std::vector<std::jthread> m_threads;
 };
 
