@@ -2,12 +2,7 @@
 
 #include "engine/render/Mesh.h"
 
-#include <cstring>
 #include <utility>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace cb {
 
@@ -26,32 +21,6 @@ Rgba ToVertexColor(const Color& a_color, EBlend a_blend)
             ToByte(a_blend == EBlend::Additive ? 0 : alpha)};
 }
 
-// Shapes are written past the caches: the buffers of a crowded frame outgrow them, and are only read again when
-// they are handed to the graphics device. Nothing is read from the destination, which saves loading it first.
-void Stream(DrawVertex* a_to, const DrawVertex& a_vertex)
-{
-#if defined(__SSE2__)
-    static_assert(sizeof(DrawVertex) == 3 * sizeof(long long));
-    std::array<long long, 3> words; // NOLINT(cppcoreguidelines-pro-type-member-init): every word is copied over
-    std::memcpy(words.data(), &a_vertex, sizeof(DrawVertex));
-    auto* to = reinterpret_cast<long long*>(a_to);
-    _mm_stream_si64(to, words[0]);
-    _mm_stream_si64(to + 1, words[1]);
-    _mm_stream_si64(to + 2, words[2]);
-#else
-    *a_to = a_vertex;
-#endif
-}
-
-void Stream(uint32_t* a_to, uint32_t a_index)
-{
-#if defined(__SSE2__)
-    _mm_stream_si32(reinterpret_cast<int*>(a_to), static_cast<int>(a_index));
-#else
-    *a_to = a_index;
-#endif
-}
-
 } // namespace
 
 void DrawList::Reset(Vec2i a_screenSize)
@@ -65,22 +34,6 @@ void DrawList::Reset(Vec2i a_screenSize)
     m_background = kBlack;
     m_mask = EMask::None;
     m_mustClearMask = true;
-}
-
-std::span<const DrawVertex> DrawList::Vertices() const
-{
-#if defined(__SSE2__)
-    _mm_sfence();
-#endif
-    return {m_vertices.data(), m_vertexCount};
-}
-
-std::span<const uint32_t> DrawList::Indices() const
-{
-#if defined(__SSE2__)
-    _mm_sfence();
-#endif
-    return {m_indices.data(), m_indexCount};
 }
 
 void DrawList::SetTexturesPerCall(int a_count)
@@ -133,10 +86,9 @@ void DrawList::AddQuad(const Texture* a_texture, const Affine& a_transform, cons
     const Affine toScreen = m_view * a_transform;
     const Room room = Reserve(a_texture, a_paint, 4, 6);
     const auto setCorner = [&](int a_index, Vec2 a_position, Vec2 a_cornerUv) {
-        DrawVertex vertex = room.style;
+        DrawVertex& vertex = room.vertices[a_index] = room.style;
         vertex.position = toScreen.Point(a_position);
         vertex.uv = a_cornerUv;
-        Stream(room.vertices + a_index, vertex);
     };
     setCorner(0, a_rect.min, a_uv.min);
     setCorner(1, {a_rect.max.x, a_rect.min.y}, {a_uv.max.x, a_uv.min.y});
@@ -144,7 +96,7 @@ void DrawList::AddQuad(const Texture* a_texture, const Affine& a_transform, cons
     setCorner(3, {a_rect.min.x, a_rect.max.y}, {a_uv.min.x, a_uv.max.y});
     uint32_t* index = room.indices;
     for (const uint32_t corner : {0, 1, 2, 0, 2, 3})
-        Stream(index++, room.firstVertex + corner);
+        *index++ = room.firstVertex + corner;
 }
 
 void DrawList::AddRect(const Affine& a_transform, const Rect& a_rect, const Paint& a_paint)
@@ -161,7 +113,7 @@ void DrawList::AddFan(const Texture* a_texture, const Affine& a_transform, std::
     uint32_t* index = room.indices;
     for (uint32_t last = 2; last < a_points.size(); ++last) {
         for (const uint32_t corner : {0u, last - 1, last})
-            Stream(index++, room.firstVertex + corner);
+            *index++ = room.firstVertex + corner;
     }
 }
 
@@ -171,9 +123,7 @@ void DrawList::AddTriangles(const Texture* a_texture, const Affine& a_transform,
     if (a_indices.empty() || a_paint.color.a <= 0)
         return;
     const Room room = AddPoints(a_texture, a_transform, a_points, a_indices.size(), a_paint);
-    uint32_t* index = room.indices;
-    for (const uint32_t point : a_indices)
-        Stream(index++, room.firstVertex + point);
+    std::ranges::transform(a_indices, room.indices, [first = room.firstVertex](uint32_t a_i) { return first + a_i; });
 }
 
 void DrawList::AddMesh(const Mesh& a_mesh, const Affine& a_transform, const Paint& a_paint, Color a_accent)
@@ -201,8 +151,8 @@ DrawList::Room DrawList::AddPoints(const Texture* a_texture, const Affine& a_tra
             pointColor = point.color;
             style.color = ToVertexColor(pointColor * a_paint.color, a_paint.blend);
         }
-        Stream(vertex++,
-               {toScreen.Point(point.position), point.uv, style.color, style.slot, style.saturation, style.dissolve});
+        *vertex++ = {
+            toScreen.Point(point.position), point.uv, style.color, style.slot, style.saturation, style.dissolve};
     }
     return room;
 }

@@ -102,9 +102,8 @@ public:
 
     Vec2i ScreenSize() const { return m_screenSize; }
     Color Background() const { return m_background; }
-    // What was streamed into the two buffers is in place once these return, for any thread to read.
-    std::span<const DrawVertex> Vertices() const;
-    std::span<const uint32_t> Indices() const;
+    std::span<const DrawVertex> Vertices() const { return {m_vertices.data(), m_vertexCount}; }
+    std::span<const uint32_t> Indices() const { return {m_indices.data(), m_indexCount}; }
     std::span<const DrawCall> Calls() const { return m_calls; }
 
 private:
