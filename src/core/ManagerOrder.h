@@ -38,7 +38,7 @@ inline constexpr auto kStart = std::to_array<StartStep>({
     {Notifications, &ManagerHooks::Init},
 });
 
-inline constexpr std::array kFrame{Debug, Player, Mode, Server, Cinematic};
+inline constexpr std::array kFrame{Debug, Player, Mode, Server, Cinematic, UI};
 inline constexpr std::array kFixedStep{Debug, Player, Mode, NetDirector};
 
 // The link to the game server goes down after the mode and comes back before it. The notifications are told last in

@@ -12,6 +12,7 @@
 #include "core/widgets/ToggleExtend.h"
 #include "engine/assets/AssetLibrary.h"
 #include "engine/input/Input.h"
+#include "engine/scene/Type.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Grid.h"
 #include "engine/ui/Image.h"
@@ -170,6 +171,22 @@ TEST_F(WidgetTest, WhatIsOutOfViewIsNeitherDrawnNorLoaded)
     Step(3);
     EXPECT_EQ(tile.Get<CanvasGroup>()->alpha, 1);
     EXPECT_EQ(Require(tile.Get<Image>()->sprite.get()).Name(), "Card_Deputy");
+
+    // A group inside an entry is hidden by its own place; one in a hidden entry is left alone.
+    Node& far = tile.CreateChild("Far");
+    AnchoredRect::Of(far).SetY(-3000);
+    far.Add<CanvasGroup>();
+    Node& hidden = list.CreateChild("Hidden");
+    hidden.Add<CanvasGroup>();
+    hidden.SetActive(false);
+    AnchoredRect::Of(hidden).SetY(-3000);
+    list.Get<ScrollHider>()->UpdateArray();
+    EXPECT_EQ(tile.Get<CanvasGroup>()->alpha, 1);
+    EXPECT_EQ(far.Get<CanvasGroup>()->alpha, 0);
+    EXPECT_EQ(hidden.Get<CanvasGroup>()->alpha, 1);
+    far.Destroy();
+    hidden.Destroy();
+    Step();
 
     // The answer to the first of these comes after the second has replaced it.
     tile.Get<LazyImage>()->SetData("Card_Bison", "graphics/ui");

@@ -4,6 +4,7 @@
 #include "core/Logger.h"
 #include "core/Root.h"
 #include "core/content/AssetLoader.h"
+#include "core/startup/LoadingPanel.h"
 #include "engine/base/Format.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/NodeTemplate.h"
@@ -72,6 +73,22 @@ void UIManager::DisplayPanel(UIPanel* a_panel)
 {
     if (a_panel && !a_panel->isDisplay)
         a_panel->OnDisplay();
+}
+
+void UIManager::Manage()
+{
+    // Not while loading, when the content that the panels show may still be fetched or repaired.
+    if (const LoadingPanel* loading = Core::Instance().loadingPanel; loading && loading->GetNode().IsActive())
+        return;
+    // In turns, so that a panel still waiting for its data holds up none of the others.
+    for (size_t tried = 0; tried < m_loadedPanelDict.size(); ++tried) {
+        m_preparedNext = (m_preparedNext + 1) % m_loadedPanelDict.size();
+        UIPanel* panel = m_loadedPanelDict[m_preparedNext].second;
+        if (panel && !panel->isPrepared && !panel->isDisplay) {
+            panel->isPrepared = panel->Prepare();
+            return;
+        }
+    }
 }
 
 void UIManager::HidePanel(std::string_view a_panelName)

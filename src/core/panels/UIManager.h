@@ -36,6 +36,9 @@ public:
     void HidePanel(std::string_view a_panelName);
     void HidePanel(UIPanel* a_panel);
     void HideAllPanelExcept(const std::vector<std::string>& a_exceptions);
+    // Prepares one hidden panel that is not yet prepared, so that each frame takes only one panel's share, while no
+    // loading screen shows.
+    void Manage() override;
     bool IsPanelDisplayed(std::string_view a_panelName) const;
 
     // T is the panel's class or an interface that it implements. Null while the panel is not loaded; throws
@@ -80,6 +83,7 @@ private:
 
     // In the order of loading.
     std::vector<std::pair<std::string, Ref<UIPanel>>> m_loadedPanelDict;
+    size_t m_preparedNext = 0;
     std::map<std::string, TutoRef::Object, std::less<>> m_tutoRefObjets;
     std::map<std::string, TutoRef::Button, std::less<>> m_tutoRefButtons;
 };

@@ -75,6 +75,7 @@ void UIPanel::OnDisplay()
     if (IsAnimated())
         animUI->DisplayAnim();
     isDisplay = true;
+    isPrepared = true;
     InputRegister();
 }
 

@@ -24,6 +24,10 @@ public:
     virtual void OnDisplay();
     virtual void OnHide();
     virtual void ResetPanel() {}
+    // Builds, while the panel is hidden, what showing it would otherwise build then, such as the entries of its lists,
+    // so that it opens at once. It must change nothing that shows. False while what it needs is not there yet: the
+    // manager asks again on a later frame.
+    virtual bool Prepare() { return true; }
     virtual void FireEvent(std::string_view a_event);
     virtual void DisplayAdminObjs(bool a_value);
     // Plays an entry of the sound bank as an interface sound.
@@ -41,6 +45,7 @@ public:
     void HideSelf();
 
     bool isPermanent = false; // Shown as soon as it exists, and never unloaded.
+    bool isPrepared = false;  // Prepare has done its work, or the panel was shown first.
     std::vector<Ref<Node>> adminObjs;
     bool isDisplay = false;
     Ref<AbstractAnimUI> animUI;

@@ -1,10 +1,25 @@
 #include "core/widgets/ScrollHider.h"
 
 #include "engine/scene/Type.h"
+#include "engine/ui/AnchoredRect.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/LayoutQueue.h"
 
 namespace cb {
+namespace {
+
+// Depth first, as the groups are drawn. A hidden branch holds no group to show, so it is not looked into.
+void CollectShownGroups(const Node& a_node, std::vector<Ref<CanvasGroup>>& a_groups)
+{
+    if (!a_node.IsActiveInTree())
+        return;
+    if (const AnchoredRect* rect = AnchoredRect::Find(a_node); rect && rect->GetParts().group)
+        a_groups.emplace_back(rect->GetParts().group);
+    for (const auto& child : a_node.Children())
+        CollectShownGroups(*child, a_groups);
+}
+
+} // namespace
 
 void ScrollHider::Describe(Type<ScrollHider>& a_type)
 {
@@ -16,10 +31,7 @@ void ScrollHider::Describe(Type<ScrollHider>& a_type)
 void ScrollHider::UpdateArray()
 {
     m_array.clear();
-    for (CanvasGroup* group : GetNode().GetAllInChildren<CanvasGroup>()) {
-        if (group->GetNode().IsActiveInTree())
-            m_array.emplace_back(group);
-    }
+    CollectShownGroups(GetNode(), m_array);
     LayoutQueue::Current().Flush();
     OnScroll();
 }

@@ -52,23 +52,25 @@ Look LookAround(const Node& a_node)
     return look;
 }
 
-void DrawTree(const Node& a_node, Look a_look, DrawList& a_list)
+// The parts are the node's own, found once by the caller.
+void DrawTree(const Node& a_node, const AnchoredRect::Parts& a_parts, Look a_look, DrawList& a_list)
 {
-    const AnchoredRect::Parts& parts = PartsOf(a_node);
-    ApplyParts(parts, a_look);
+    ApplyParts(a_parts, a_look);
     if (a_look.tint.a <= 0 || !a_node.World().IsInvertible())
         return;
 
     const Affine transform = a_look.warp * a_node.World();
-    if (Graphic* graphic = IfRunning(parts.graphic); graphic && graphic->color.a > 0)
+    if (Graphic* graphic = IfRunning(a_parts.graphic); graphic && graphic->color.a > 0)
         graphic->Draw(a_list, transform, graphic->PaintIn(a_look));
 
-    const ClipRect* clip = IfRunning(parts.clip);
+    const ClipRect* clip = IfRunning(a_parts.clip);
     if (clip)
         a_list.PushClip(transform, clip->Area());
     for (const auto& child : a_node.Children()) {
-        if (BelongsToOuterCanvas(*child))
-            DrawTree(*child, a_look, a_list);
+        if (!child->IsActive())
+            continue;
+        if (const AnchoredRect::Parts& childParts = PartsOf(*child); !childParts.canvas)
+            DrawTree(*child, childParts, a_look, a_list);
     }
     if (clip)
         a_list.PopClip();
@@ -171,7 +173,7 @@ EDrawPass Canvas::Pass() const
 void Canvas::Draw(DrawList& a_list)
 {
     const size_t firstCall = a_list.Calls().size();
-    DrawTree(GetNode(), LookAround(GetNode()), a_list);
+    DrawTree(GetNode(), PartsOf(GetNode()), LookAround(GetNode()), a_list);
     a_list.Regroup(firstCall);
 }
 

@@ -86,6 +86,35 @@ TEST_F(CardScreensTest, PlacingByTapFollowsTheRulesOfADrop)
     EXPECT_EQ(Cards().GetCurrentModeHands().activeHandIndex, 0);
 }
 
+TEST_F(CardScreensTest, TheHiddenHandEditorMakesItsTilesAheadOnceItsHandIsKnown)
+{
+    constexpr int kPanelTurns = 40; // one panel is prepared a frame, in turns
+    Hand& hand = Cards().GetCurrentModeHands().GetActiveHand();
+    hand.SetHandSize(0);
+    auto& panel = Load<HandEditTabPanel>("HandEditTabPanel");
+    Step(kPanelTurns);
+    EXPECT_FALSE(panel.isPrepared);
+    EXPECT_NE(panel.GetUICardHandEdit("Bison"), nullptr);
+
+    hand.SetHandSize(2);
+    hand.SetCardInSlot(0, "Deputy");
+    Step(kPanelTurns);
+    ASSERT_TRUE(panel.isPrepared);
+    UICardHandEdit* slot = panel.GetSlotTile(1);
+    ASSERT_NE(slot, nullptr);
+    EXPECT_FALSE(slot->GetNode().IsActiveInTree());
+
+    // Shown, they are those that were made ahead, filled as a first showing fills them.
+    core().uiManager->DisplayPanel(&panel);
+    Step();
+    EXPECT_EQ(panel.GetSlotTile(1), slot);
+    EXPECT_TRUE(slot->GetNode().IsActiveInTree());
+    EXPECT_EQ(panel.GetSlotTile(0)->cardData->name, "Deputy");
+    EXPECT_EQ(panel.GetUICardHandEdit("Bison")->GetNode().Parent()->Name(), "Owned");
+    EXPECT_EQ(panel.GetUICardHandEdit("Oasis")->GetNode().Parent()->Name(), "NotOwned");
+    EXPECT_TRUE(panel.GetUICardHandEdit("Oasis")->GetNode().IsActiveInTree());
+}
+
 TEST_F(CardScreensTest, ACardsShopTileOpensThePopupOnItsPrices)
 {
     ProductRecord record = Product("ForOasis", "card", "card", "Oasis", {.mojo = 220});

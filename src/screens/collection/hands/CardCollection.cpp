@@ -56,10 +56,11 @@ void CardCollection::Describe(Type<CardCollection>& a_type)
     a_type.Action("ClickFilterBy", &CardCollection::ClickFilterBy);
 }
 
-void CardCollection::Refresh()
+bool CardCollection::MakeTiles()
 {
     cardTemplate->SetActive(false);
-    for (const std::shared_ptr<Card>& card : Core::Instance().cardManager->GetCardList()) {
+    const std::vector<std::shared_ptr<Card>>& cards = Core::Instance().cardManager->GetCardList();
+    for (const std::shared_ptr<Card>& card : cards) {
         if (card->hideInCollection)
             continue;
         Node& group = card->Owned() ? *ownedCardGroup : *notOwnedCardGroup;
@@ -70,7 +71,16 @@ void CardCollection::Refresh()
         } else if (tile->GetNode().Parent() != &group) {
             tile->GetNode().SetParent(group);
         }
-        tile->ShowCollectionCard(card);
+    }
+    return !cards.empty();
+}
+
+void CardCollection::Refresh()
+{
+    MakeTiles();
+    for (const std::shared_ptr<Card>& card : Core::Instance().cardManager->GetCardList()) {
+        if (!card->hideInCollection)
+            m_loadedCard.at(card->name)->ShowCollectionCard(card);
     }
     RefreshFilter();
     RefreshShopProductIsUnlocked();

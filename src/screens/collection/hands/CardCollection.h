@@ -26,6 +26,9 @@ public:
     static void Describe(Type<CardCollection>& a_type);
 
     void Refresh();
+    // Makes the tiles of the cards that have none, each in its group, without showing anything. False while the
+    // cards are not known.
+    bool MakeTiles();
     // Darkens the cards of that hand.
     void MarkHand(const Hand& a_hand);
     // Null for a card that is not listed.

@@ -79,6 +79,14 @@ void HandEditTabPanel::OnDisplay()
     SetActiveScrollBar(!TutorialView::Playing());
 }
 
+// The tiles of the collection and of the hand, which the first showing would otherwise make, once both are known.
+bool HandEditTabPanel::Prepare()
+{
+    const int slotCount = Hands().GetActiveHand().CardCount();
+    SetSlotCount(slotCount);
+    return collection->MakeTiles() && slotCount > 0;
+}
+
 void HandEditTabPanel::OnHide()
 {
     collection->ResetTiles();

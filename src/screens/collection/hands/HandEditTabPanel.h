@@ -22,6 +22,7 @@ public:
 
     void OnDisplay() override;
     void OnHide() override;
+    bool Prepare() override;
     void RegisterEvents() override;
     void UnregisterEvents() override;
     void Refresh() override;

@@ -43,6 +43,13 @@ void ExpTimelinePanel::OnDisplay()
     scrollHider->OnScroll();
 }
 
+// The road's boxes, with their cards and rewards, which the first showing would otherwise make.
+bool ExpTimelinePanel::Prepare()
+{
+    PlaceBoxes();
+    return m_levelCount > 0;
+}
+
 void ExpTimelinePanel::RegisterEvents()
 {
     Core::Instance().eventManager->RegisterEvent("CurrentRewardExpUpdated", *this,
@@ -55,6 +62,13 @@ void ExpTimelinePanel::UnregisterEvents()
 }
 
 void ExpTimelinePanel::RefreshUI()
+{
+    PlaceBoxes();
+    scrollHider->UpdateArray();
+    RefreshClaimStates();
+}
+
+void ExpTimelinePanel::PlaceBoxes()
 {
     // The road ends with the last level that unlocks a card.
     const std::vector<LevelData>& levels = GameUtility::ExpData();
@@ -69,8 +83,6 @@ void ExpTimelinePanel::RefreshUI()
         x += m_levelBoxes[index]->boxSize;
     }
     contentRtrsf->SetWidth(x + contentExtraEndSpace);
-    scrollHider->UpdateArray();
-    RefreshClaimStates();
 }
 
 void ExpTimelinePanel::RefreshClaimStates()

@@ -20,6 +20,7 @@ public:
     static void Describe(Type<ExpTimelinePanel>& a_type);
 
     void OnDisplay() override;
+    bool Prepare() override;
     void RegisterEvents() override;
     void UnregisterEvents() override;
 
@@ -42,6 +43,8 @@ private:
     std::span<const Ref<ExpTimeline_LevelBox>> Boxes() const { return {m_levelBoxes.data(), m_levelCount}; }
     // From a world position to a value of the bar.
     float AlongBar(float a_x) const;
+    // Fills and places the boxes of the levels along the road.
+    void PlaceBoxes();
 
     std::vector<Ref<ExpTimeline_LevelBox>> m_levelBoxes;
     size_t m_levelCount = 0;

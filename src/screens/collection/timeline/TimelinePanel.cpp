@@ -73,6 +73,15 @@ void TimelinePanel::OnDisplay()
     RefreshTimeline();
 }
 
+// The views of the stages, which the first showing would otherwise make.
+bool TimelinePanel::Prepare()
+{
+    const std::shared_ptr<Timeline> timeline = Core::Instance().timelineManager->GetTimeline();
+    if (timeline)
+        FitCopies(m_items, timelineItemTemplate, timeline->GetAllTimelineStage().size());
+    return timeline != nullptr;
+}
+
 void TimelinePanel::RegisterEvents()
 {
     EventManager& events = *Core::Instance().eventManager;

@@ -22,6 +22,7 @@ public:
     static void Describe(Type<TimelinePanel>& a_type);
 
     void OnDisplay() override;
+    bool Prepare() override;
     void RegisterEvents() override;
     void UnregisterEvents() override;
 
