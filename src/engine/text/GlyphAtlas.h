@@ -33,6 +33,7 @@ public:
     static int PixelSizeFor(float a_sizeOnScreen);
 
     size_t PageCount() const { return m_pages.size(); }
+    size_t GlyphCount() const { return m_glyphs.size(); }
 
     // Rasterises the glyph if it is new. a_outline is in pixels.
     AtlasGlyph Find(FontFace& a_face, uint32_t a_glyph, int a_pixelSize, float a_outline);

@@ -244,17 +244,25 @@ void TextLayout::Draw(DrawList& a_list, const Affine& a_transform, const TextPai
     // The glyphs of all the layers are asked for first, so that the new ones are rasterised together.
     static thread_local std::vector<GlyphRequest> wanted;
     wanted.clear();
-    for (const ETextLayer layer : {ETextLayer::Shadow, ETextLayer::Outline, ETextLayer::Face}) {
-        GlyphPainter painter(a_list, a_transform, a_paint, layer, m_scale);
-        if (painter.HasAnythingToShow())
-            WantPass(painter, a_page, wanted);
-    }
+    Want(a_list, a_transform, a_paint, a_page, wanted);
     GlyphAtlas::Shared().Prepare(wanted);
 
     for (const ETextLayer layer : {ETextLayer::Shadow, ETextLayer::Outline, ETextLayer::Face}) {
         GlyphPainter painter(a_list, a_transform, a_paint, layer, m_scale);
         if (painter.HasAnythingToShow())
             DrawPass(painter, a_page);
+    }
+}
+
+void TextLayout::Want(DrawList& a_list, const Affine& a_transform, const TextPaint& a_paint, int a_page,
+                      std::vector<GlyphRequest>& a_wanted) const
+{
+    if (a_paint.color.a <= 0 || !a_transform.IsInvertible())
+        return;
+    for (const ETextLayer layer : {ETextLayer::Shadow, ETextLayer::Outline, ETextLayer::Face}) {
+        GlyphPainter painter(a_list, a_transform, a_paint, layer, m_scale);
+        if (painter.HasAnythingToShow())
+            WantPass(painter, a_page, a_wanted);
     }
 }
 

@@ -80,6 +80,9 @@ public:
 
     // Pages count from 0.
     void Draw(DrawList& a_list, const Affine& a_transform, const TextPaint& a_paint, int a_page = 0) const;
+    // Adds the glyphs that Draw would take from the atlas, for the lines that the list would show; it adds no drawing.
+    void Want(DrawList& a_list, const Affine& a_transform, const TextPaint& a_paint, int a_page,
+              std::vector<GlyphRequest>& a_wanted) const;
 
 private:
     // Lengths are at the text's full size, except for origin.

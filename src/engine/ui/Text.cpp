@@ -1,6 +1,9 @@
 #include "engine/ui/Text.h"
 
+#include "engine/render/Screen.h"
 #include "engine/scene/Type.h"
+#include "engine/text/GlyphAtlas.h"
+#include "engine/ui/Canvas.h"
 
 namespace cb {
 
@@ -86,6 +89,29 @@ void Text::Draw(DrawList& a_list, const Affine& a_transform, const Paint& a_pain
         return;
     m_layout.Draw(a_list, a_transform,
                   {a_paint.color, outlineColor, outlineWidth, shadowColor, shadowOffset, a_paint.saturation}, page);
+}
+
+void Text::PrepareGlyphsBelow(const Node& a_root)
+{
+    static std::vector<GlyphRequest> wanted;
+    wanted.clear();
+    DrawList list;
+    list.Reset(Screen::Size());
+    const auto visit = [&](auto& a_self, const Node& a_node) -> void {
+        if (Text* text = a_node.Get<Text>(); text && text->IsEnabled() && !text->m_text.empty()) {
+            list.SetView(Canvas::ViewOf(a_node));
+            text->Laid().Want(list, a_node.World(),
+                              {text->color, text->outlineColor, text->outlineWidth, text->shadowColor,
+                               text->shadowOffset, text->saturation},
+                              text->page, wanted);
+        }
+        for (const auto& child : a_node.Children()) {
+            if (child->IsActive())
+                a_self(a_self, *child);
+        }
+    };
+    visit(visit, a_root);
+    GlyphAtlas::Shared().Prepare(wanted);
 }
 
 void Text::Changed()

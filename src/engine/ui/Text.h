@@ -34,6 +34,10 @@ public:
 
     void Draw(DrawList& a_list, const Affine& a_transform, const Paint& a_paint) override;
 
+    // Rasterises ahead, together, the glyphs that the texts below a_root would take if it were shown where it lies, at
+    // the screen's present size: those of the nodes that would show with it. For a hidden screen, on a quiet frame.
+    static void PrepareGlyphsBelow(const Node& a_root);
+
     int page = 0; // from 0, when the overflow is Pages
     Color outlineColor = kBlack;
     float outlineWidth = 0;

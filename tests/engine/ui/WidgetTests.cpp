@@ -1,6 +1,7 @@
 #include "tests/engine/ui/UiTest.h"
 
 #include "engine/platform/Platform.h"
+#include "engine/text/GlyphAtlas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
@@ -12,6 +13,28 @@ namespace {
 
 using testing::ElementsAre;
 using Widgets = UiTest;
+
+TEST_F(Widgets, AHiddenScreensGlyphsArePreparedAsItsDrawingWillTakeThem)
+{
+    Node& screen =
+        Build("{'name': 'Screen', 'active': false, 'rect': {'size': [800, 300]}, 'children': ["
+              "{'name': 'Title', 'rect': {'y': 60, 'size': [800, 100]}, 'Text': {'text': 'Quizzical jackals', "
+              "'size': 40, 'outlineWidth': 2}},"
+              "{'name': 'Aside', 'active': false, 'rect': {'y': -60, 'size': [800, 100]}, 'Text': {'text': "
+              "'Vexed wombats', 'size': 33}}]}");
+    const GlyphAtlas& atlas = GlyphAtlas::Shared();
+    const size_t before = atlas.GlyphCount();
+    Text::PrepareGlyphsBelow(screen);
+    const size_t prepared = atlas.GlyphCount();
+    EXPECT_GT(prepared, before + 10) << "the letters and their outlines";
+
+    screen.SetActive(true);
+    Capture();
+    EXPECT_EQ(atlas.GlyphCount(), prepared) << "the drawing found them all";
+    screen.Find("Aside")->SetActive(true);
+    Capture();
+    EXPECT_GT(atlas.GlyphCount(), prepared) << "what stayed hidden was not prepared";
+}
 
 TEST_F(Widgets, ImagesFillClipAndFade)
 {

@@ -75,13 +75,18 @@ bool CardCollection::MakeTiles()
     return !cards.empty();
 }
 
+void CardCollection::FillTiles()
+{
+    for (const std::shared_ptr<Card>& card : Core::Instance().cardManager->GetCardList()) {
+        if (UICardHandEdit* tile = card->hideInCollection ? nullptr : GetTile(card->name))
+            tile->ShowCollectionCard(card);
+    }
+}
+
 void CardCollection::Refresh()
 {
     MakeTiles();
-    for (const std::shared_ptr<Card>& card : Core::Instance().cardManager->GetCardList()) {
-        if (!card->hideInCollection)
-            m_loadedCard.at(card->name)->ShowCollectionCard(card);
-    }
+    FillTiles();
     RefreshFilter();
     RefreshShopProductIsUnlocked();
     if (!std::exchange(m_isRefreshed, true))

@@ -29,6 +29,8 @@ public:
     // Makes the tiles of the cards that have none, each in its group, without showing anything. False while the
     // cards are not known.
     bool MakeTiles();
+    // Shows each card on its tile.
+    void FillTiles();
     // Darkens the cards of that hand.
     void MarkHand(const Hand& a_hand);
     // Null for a card that is not listed.

@@ -11,6 +11,7 @@
 #include "engine/scene/Type.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
 #include "playerdata/TempStorage.h"
 #include "playerdata/cards/CardManager.h"
 #include "screens/collection/cards/CardInfoPopupPanel.h"
@@ -79,12 +80,16 @@ void HandEditTabPanel::OnDisplay()
     SetActiveScrollBar(!TutorialView::Playing());
 }
 
-// The tiles of the collection and of the hand, which the first showing would otherwise make, once both are known.
+// The tiles of the collection and of the hand, filled, and the glyphs of their texts, which the first showing would
+// otherwise make, once both are known.
 bool HandEditTabPanel::Prepare()
 {
-    const int slotCount = Hands().GetActiveHand().CardCount();
-    SetSlotCount(slotCount);
-    return collection->MakeTiles() && slotCount > 0;
+    if (!collection->MakeTiles() || Hands().GetActiveHand().CardCount() == 0)
+        return false;
+    collection->FillTiles();
+    DisplayActiveHand();
+    Text::PrepareGlyphsBelow(GetNode());
+    return true;
 }
 
 void HandEditTabPanel::OnHide()
