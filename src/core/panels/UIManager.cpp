@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 
 #include <algorithm>
+#include <chrono>
 
 namespace cb {
 
@@ -80,13 +81,17 @@ void UIManager::Manage()
     // Not while loading, when the content that the panels show may still be fetched or repaired.
     if (const LoadingPanel* loading = Core::Instance().loadingPanel; loading && loading->GetNode().IsActive())
         return;
-    // In turns, so that a panel still waiting for its data holds up none of the others.
+    // In turns, so that a panel still waiting for its data holds up none of the others. Most have nothing to build,
+    // so the frame goes on to the next until one has taken its share.
+    constexpr auto kShare = std::chrono::milliseconds(1);
+    const auto start = std::chrono::steady_clock::now();
     for (size_t tried = 0; tried < m_loadedPanelDict.size(); ++tried) {
         m_preparedNext = (m_preparedNext + 1) % m_loadedPanelDict.size();
         UIPanel* panel = m_loadedPanelDict[m_preparedNext].second;
         if (panel && !panel->isPrepared && !panel->isDisplay) {
             panel->isPrepared = panel->Prepare();
-            return;
+            if (std::chrono::steady_clock::now() - start > kShare)
+                return;
         }
     }
 }

@@ -36,8 +36,8 @@ public:
     void HidePanel(std::string_view a_panelName);
     void HidePanel(UIPanel* a_panel);
     void HideAllPanelExcept(const std::vector<std::string>& a_exceptions);
-    // Prepares one hidden panel that is not yet prepared, so that each frame takes only one panel's share, while no
-    // loading screen shows.
+    // Prepares hidden panels that are not yet prepared, until one has taken a frame's share, while no loading screen
+    // shows.
     void Manage() override;
     bool IsPanelDisplayed(std::string_view a_panelName) const;
 

@@ -88,7 +88,7 @@ TEST_F(CardScreensTest, PlacingByTapFollowsTheRulesOfADrop)
 
 TEST_F(CardScreensTest, TheHiddenHandEditorMakesItsTilesAheadOnceItsHandIsKnown)
 {
-    constexpr int kPanelTurns = 40; // one panel is prepared a frame, in turns
+    constexpr int kPanelTurns = 40; // panels are prepared in turns, a share of a frame at a time
     Hand& hand = Cards().GetCurrentModeHands().GetActiveHand();
     hand.SetHandSize(0);
     auto& panel = Load<HandEditTabPanel>("HandEditTabPanel");
