@@ -1,4 +1,5 @@
 #include "engine/render/Bitmap.h"
+#include "engine/render/Texture.h"
 #include "tests/pack/PackFixture.h"
 #include "tools/pack/Yaml.h"
 #include "tools/pack/pictures/Atlas.h"
@@ -63,6 +64,40 @@ TEST_F(Baking, APictureBringsInOthersWithTheirOwnPaint)
     EXPECT_EQ(page.At(at.x + 17, at.y + 1), red);
     EXPECT_EQ(page.At(at.x + 17, at.y + 5), blue);
     EXPECT_EQ(page.At(at.x - 4, at.y - 4), red) << "the edge is repeated into the padding";
+}
+
+// A tall rail among small pieces, as a screen's frame has: laid out wide, the page would be mostly empty, and the
+// device holds every pixel of it.
+TEST_F(Baking, AFolderOfManyShapesTakesAPageLittleLargerThanItsPictures)
+{
+    std::vector<Svg> pictures{
+        Svg::Load(Write("hud/Rail.svg", Picture(R"(width="252" height="1080" data-density="1")")))};
+    for (int i = 0; i < 12; ++i) {
+        const Vec2i size(40 + 17 * i, 30 + 11 * (i % 5));
+        pictures.push_back(
+            Svg::Load(Write(fmt::format("hud/Piece{}.svg", i),
+                            Picture(fmt::format(R"(width="{}" height="{}" data-density="1")", size.x, size.y)))));
+    }
+    const std::vector<AtlasPage> pages = LayOutAtlas(pictures);
+    ASSERT_EQ(pages.size(), 1u);
+    const AtlasPage& page = pages[0];
+    ASSERT_EQ(page.placements.size(), pictures.size());
+    int64_t used = 0;
+    std::vector<Rect> taken;
+    for (const auto& [picture, at] : page.placements) {
+        const Vec2i padded = picture->PixelSize() + 2 * Texture::kPadding;
+        used += int64_t{padded.x} * padded.y;
+        const Rect place{Vec2(at - Texture::kPadding), Vec2(at - Texture::kPadding + padded)};
+        EXPECT_GE(place.min.x, 0);
+        EXPECT_GE(place.min.y, 0);
+        EXPECT_LE(place.max.x, page.size.x);
+        EXPECT_LE(place.max.y, page.size.y);
+        for (const Rect& other : taken)
+            EXPECT_FALSE(place.min.x < other.max.x && other.min.x < place.max.x && place.min.y < other.max.y &&
+                         other.min.y < place.max.y);
+        taken.push_back(place);
+    }
+    EXPECT_LT(int64_t{page.size.x} * page.size.y, used * 13 / 10) << page.size.x << "x" << page.size.y;
 }
 
 TEST_F(Baking, NotesSoundAtTheirPitchAndALoopFoldsItsTail)

@@ -6,15 +6,10 @@
 #include "core/localization/LocalizedText.h"
 #include "core/startup/LoadingMusic.h"
 #include "engine/base/Random.h"
-#include "engine/render/Sprite.h"
-#include "engine/render/Texture.h"
-#include "engine/scene/Stage.h"
 #include "engine/scene/Type.h"
 #include "engine/storage/Storage.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-
-#include <unordered_set>
 
 namespace cb {
 
@@ -46,26 +41,8 @@ void LoadingPanel::Hide()
     SetActive(false);
     isLoading = false;
     // Its pictures are large and not seen again until the next change of mode: the match or screen that follows has
-    // the memory, rather than some seconds later. Those that another screen loaded meanwhile also shows are kept.
-    std::unordered_set<const Texture*> pages;
-    const auto forEachPage = [this](const Node& a_node, const auto& a_visit, const auto& a_self) -> void {
-        if (const Image* image = a_node.Get<Image>()) {
-            for (const Sprite* sprite : {image->sprite.get(), image->spriteOverride.get()}) {
-                if (sprite)
-                    a_visit(sprite->Page().get());
-            }
-        }
-        for (const auto& child : a_node.Children()) {
-            if (child.get() != &GetNode())
-                a_self(*child, a_visit, a_self);
-        }
-    };
-    forEachPage(
-        GetNode(), [&](const Texture* a_page) { pages.insert(a_page); }, forEachPage);
-    forEachPage(
-        Stage::Current().Root(), [&](const Texture* a_page) { pages.erase(a_page); }, forEachPage);
-    for (const Texture* page : pages)
-        page->LetGo();
+    // the memory, rather than some seconds later.
+    LetGoPagesOnlyUnder(GetNode());
 }
 
 void LoadingPanel::DisplayDownloadBar(bool a_value)

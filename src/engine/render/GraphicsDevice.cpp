@@ -65,6 +65,12 @@ void SetMask(EMask a_mask)
     glStencilOp(GL_KEEP, GL_KEEP, paints ? GL_KEEP : GL_REPLACE);
 }
 
+// What a painted page's bytes are uploaded as.
+GLenum PaintedFormat(const Texture& a_texture)
+{
+    return a_texture.Texels() == Texture::ETexels::Coverage ? GL_RED : GL_RGBA;
+}
+
 void Clear(const Color& a_color)
 {
     glClearColor(a_color.r, a_color.g, a_color.b, 1);
@@ -101,6 +107,7 @@ GraphicsDevice::GraphicsDevice() : m_decoder(std::make_unique<PageDecoder>())
     glBindVertexArray(m_vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, m_buffers[0]);
 
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1); // the rows of a coverage page are of any length
     glDisable(GL_DITHER);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -230,7 +237,8 @@ void GraphicsDevice::Bind(const Texture& a_texture)
     changes.isLetGo = false;
     if (changes.firstRow != changes.endRow) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, changes.firstRow, a_texture.Size().x, changes.endRow - changes.firstRow,
-                        GL_RGBA, GL_UNSIGNED_BYTE, &a_texture.m_painted.At(0, changes.firstRow));
+                        PaintedFormat(a_texture), GL_UNSIGNED_BYTE,
+                        a_texture.m_painted.data() + a_texture.PaintedOffset(0, changes.firstRow));
         changes.firstRow = changes.endRow = 0;
     }
 }
@@ -253,12 +261,19 @@ void GraphicsDevice::Upload(const Texture& a_texture, Uploaded& a_uploaded)
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     if (!a_texture.m_levels) {
-        const Bitmap& painted = a_texture.m_painted;
+        const Vec2i size = a_texture.Size();
+        const bool isCoverage = a_texture.Texels() == Texture::ETexels::Coverage;
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
-        glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, painted.size.x, painted.size.y);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, painted.size.x, painted.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
-                        painted.pixels.data());
+        if (isCoverage) {
+            // Read as premultiplied white: the alpha in every channel.
+            for (const GLenum channel :
+                 {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
+                glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+        }
+        glTexStorage2D(GL_TEXTURE_2D, 1, isCoverage ? GL_R8 : GL_RGBA8, size.x, size.y);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y, PaintedFormat(a_texture), GL_UNSIGNED_BYTE,
+                        a_texture.m_painted.data());
         a_texture.m_changes->firstRow = a_texture.m_changes->endRow = 0;
         return;
     }

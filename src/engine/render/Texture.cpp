@@ -2,6 +2,8 @@
 
 #include "engine/render/PageDecoder.h"
 
+#include <algorithm>
+#include <cstring>
 #include <stdexcept>
 
 namespace cb {
@@ -13,9 +15,10 @@ Texture::Texture(Vec2i a_size, Loader a_loader)
         throw std::invalid_argument("A texture has an impossible size");
 }
 
-Texture::Texture(Vec2i a_size) : Texture(a_size, nullptr)
+Texture::Texture(Vec2i a_size, ETexels a_texels) : Texture(a_size, nullptr)
 {
-    m_painted = Bitmap(a_size);
+    m_texels = a_texels;
+    m_painted.resize(static_cast<size_t>(a_size.x) * a_size.y * (a_texels == ETexels::Coverage ? 1 : sizeof(Rgba)));
 }
 
 std::shared_ptr<Texture> Texture::FromPng(Vec2i a_size, std::string a_bytes)
@@ -48,15 +51,27 @@ void Texture::LetGo() const
         m_changes->isLetGo = true;
 }
 
+size_t Texture::PaintedOffset(int a_x, int a_y) const
+{
+    const size_t pixelBytes = m_texels == ETexels::Coverage ? 1 : sizeof(Rgba);
+    return (static_cast<size_t>(a_y) * m_size.x + a_x) * pixelBytes;
+}
+
 void Texture::Write(Vec2i a_at, const Bitmap& a_pixels)
 {
     const Vec2i end = a_at + a_pixels.size;
-    if (a_at.x < 0 || a_at.y < 0 || end.x > m_painted.size.x || end.y > m_painted.size.y)
+    if (m_painted.empty() || a_at.x < 0 || a_at.y < 0 || end.x > m_size.x || end.y > m_size.y)
         throw std::out_of_range("Pixels were written outside a texture");
     if (a_pixels.pixels.empty())
         return;
-    for (int y = 0; y < a_pixels.size.y; ++y)
-        std::copy_n(&a_pixels.At(0, y), a_pixels.size.x, &m_painted.At(a_at.x, a_at.y + y));
+    for (int y = 0; y < a_pixels.size.y; ++y) {
+        const Rgba* from = &a_pixels.At(0, y);
+        uint8_t* to = m_painted.data() + PaintedOffset(a_at.x, a_at.y + y);
+        if (m_texels == ETexels::Coverage)
+            std::transform(from, from + a_pixels.size.x, to, [](const Rgba& a_pixel) { return a_pixel.a; });
+        else
+            std::memcpy(to, from, a_pixels.size.x * sizeof(Rgba));
+    }
 
     const bool wasClean = m_changes->firstRow == m_changes->endRow;
     m_changes->firstRow = wasClean ? a_at.y : std::min(m_changes->firstRow, a_at.y);

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace cb {
 
@@ -23,8 +24,16 @@ public:
 
     Texture(Vec2i a_size, Loader a_loader);
 
+    // What a painted page keeps of each pixel.
+    enum class ETexels : uint8_t {
+        Color,
+        // Only the alpha, a quarter of the memory: the page is drawn as white of that alpha, premultiplied, as the
+        // glyphs of a font without colours are.
+        Coverage,
+    };
+
     // A clear page that is painted bit by bit with Write. It keeps its pixels and has no mipmaps.
-    explicit Texture(Vec2i a_size);
+    explicit Texture(Vec2i a_size, ETexels a_texels = ETexels::Color);
 
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
@@ -47,8 +56,9 @@ public:
     void LetGo() const;
 
     Vec2i Size() const { return m_size; }
+    ETexels Texels() const { return m_texels; }
 
-    // Copies premultiplied pixels to a place counted from the top left corner.
+    // Copies premultiplied pixels to a place counted from the top left corner; a coverage page takes their alpha.
     void Write(Vec2i a_at, const Bitmap& a_pixels);
 
 private:
@@ -62,9 +72,13 @@ private:
         bool isLetGo = false;
     };
 
+    // Where a pixel of a painted page starts in m_painted, counted from the top left corner.
+    size_t PaintedOffset(int a_x, int a_y) const;
+
     Vec2i m_size;
+    ETexels m_texels = ETexels::Color;
     std::shared_ptr<PageLevels> m_levels; // none for a painted page
-    Bitmap m_painted;
+    std::vector<uint8_t> m_painted;       // a painted page's pixels, of one or four bytes
     std::shared_ptr<Changes> m_changes = std::make_shared<Changes>();
 };
 

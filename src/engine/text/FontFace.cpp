@@ -184,7 +184,7 @@ GlyphPicture FontFace::RasterizeColored(uint32_t a_glyph, int a_pixelSize)
     const Vec2i from(source.width, source.rows);
     const Vec2i to(glm::ceil(Vec2(from) * std::min(1.0f, static_cast<float>(a_pixelSize) / sourceSize)));
     GlyphPicture picture{Bitmap(to),
-                         BoundsOf(source, face->glyph->bitmap_left, face->glyph->bitmap_top, Vec2(sourceSize))};
+                         BoundsOf(source, face->glyph->bitmap_left, face->glyph->bitmap_top, Vec2(sourceSize)), true};
     stbir_resize_uint8(source.buffer, from.x, from.y, source.pitch,
                        static_cast<unsigned char*>(static_cast<void*>(picture.bitmap.pixels.data())), to.x, to.y, 0,
                        sizeof(Rgba));

@@ -18,6 +18,7 @@ struct FaceGlyph {
 struct GlyphPicture {
     Bitmap bitmap; // premultiplied; white unless the font is in colour
     Rect bounds;   // around the pen, in ems
+    bool isColored = false;
 };
 
 class FontFace {

@@ -197,46 +197,51 @@ AtlasGlyph GlyphAtlas::Add(const GlyphPicture& picture)
     const Vec2i padded = picture.bitmap.size + 2;
     if (picture.bitmap.pixels.empty() || padded.x > kPageSide || padded.y > kPageSide)
         return {};
-    const Vec2i corner = Allocate(padded);
-    m_pages.back()->Write(corner + 1, picture.bitmap);
+    Sheet& sheet = m_sheets[picture.isColored ? 1 : 0];
+    const Vec2i corner = Allocate(sheet, padded);
+    sheet.pages.back()->Write(corner + 1, picture.bitmap);
 
     const Vec2 pixel = picture.bounds.Size() / Vec2(picture.bitmap.size);
     const Vec2 page(kPageSide);
-    return {m_pages.back().get(),
+    return {sheet.pages.back().get(),
             {Vec2(corner.x, corner.y + padded.y) / page, Vec2(corner.x + padded.x, corner.y) / page},
             {picture.bounds.min - pixel, picture.bounds.max + pixel}};
 }
 
-Vec2i GlyphAtlas::Allocate(Vec2i a_size)
+Vec2i GlyphAtlas::Allocate(Sheet& a_sheet, Vec2i a_size)
 {
+    std::vector<Shelf>& shelves = a_sheet.shelves;
     const int height = (a_size.y + kShelfStep - 1) / kShelfStep * kShelfStep;
-    auto shelf = std::ranges::find_if(m_shelves, [&](const Shelf& a_shelf) {
+    auto shelf = std::ranges::find_if(shelves, [&](const Shelf& a_shelf) {
         return a_shelf.height == height && a_shelf.next.x + a_size.x <= kPageSide;
     });
-    if (shelf == m_shelves.end()) {
-        int top = m_shelves.empty() ? kPageSide : m_shelves.back().next.y + m_shelves.back().height;
+    if (shelf == shelves.end()) {
+        int top = shelves.empty() ? kPageSide : shelves.back().next.y + shelves.back().height;
         if (top + height > kPageSide) {
-            AddPage();
+            AddPage(a_sheet);
             top = 0;
         }
-        shelf = m_shelves.insert(m_shelves.end(), Shelf{{0, top}, height});
+        shelf = shelves.insert(shelves.end(), Shelf{{0, top}, height});
     }
     const Vec2i corner = shelf->next;
     shelf->next.x += a_size.x;
     return corner;
 }
 
-// Once full, the atlas starts over: what is still on screen comes back as it is drawn.
-void GlyphAtlas::AddPage()
+// Once full, a sheet starts over: what is still on screen comes back as it is drawn.
+void GlyphAtlas::AddPage(Sheet& a_sheet)
 {
-    if (m_pages.size() == kMaxPages) {
+    if (a_sheet.pages.size() == kMaxPages) {
         if (std::exchange(m_retiredInFrame, Time::Frame()) != Time::Frame())
             m_retiredPages.clear();
-        std::ranges::move(std::exchange(m_pages, {}), std::back_inserter(m_retiredPages));
-        m_glyphs.clear();
+        const Texture::ETexels texels = a_sheet.texels;
+        std::erase_if(m_glyphs, [texels](const auto& a_glyph) {
+            return a_glyph.second.page && a_glyph.second.page->Texels() == texels;
+        });
+        std::ranges::move(std::exchange(a_sheet.pages, {}), std::back_inserter(m_retiredPages));
     }
-    m_pages.push_back(std::make_unique<Texture>(Vec2i(kPageSide)));
-    m_shelves.clear();
+    a_sheet.pages.push_back(std::make_unique<Texture>(Vec2i(kPageSide), a_sheet.texels));
+    a_sheet.shelves.clear();
 }
 
 } // namespace cb

@@ -5,6 +5,7 @@
 #include "engine/render/Texture.h"
 #include "engine/text/FontFace.h"
 
+#include <array>
 #include <span>
 #include <unordered_map>
 
@@ -32,7 +33,7 @@ public:
     // The size to rasterise at for a size on screen. Large sizes go by steps, so that a growing text reuses glyphs.
     static int PixelSizeFor(float a_sizeOnScreen);
 
-    size_t PageCount() const { return m_pages.size(); }
+    size_t PageCount() const { return m_sheets[0].pages.size() + m_sheets[1].pages.size(); }
     size_t GlyphCount() const { return m_glyphs.size(); }
 
     // Rasterises the glyph if it is new. a_outline is in pixels.
@@ -56,20 +57,26 @@ public:
 private:
     // The outline is rounded to the steps that glyphs are kept at.
     static uint64_t KeyOf(const FontFace& a_face, uint32_t a_glyph, int a_pixelSize, float& a_outline);
-    AtlasGlyph Add(const GlyphPicture& a_picture);
-    Vec2i Allocate(Vec2i a_size);
-    void AddPage();
-
     // A row of glyphs of about one height, filled from the left.
     struct Shelf {
         Vec2i next;
         int height;
     };
 
+    // The pages of the glyphs in colour, or of those that are only white, which need a byte a pixel.
+    struct Sheet {
+        Texture::ETexels texels;
+        std::vector<std::unique_ptr<Texture>> pages;
+        std::vector<Shelf> shelves; // of the last page
+    };
+
+    AtlasGlyph Add(const GlyphPicture& a_picture);
+    Vec2i Allocate(Sheet& a_sheet, Vec2i a_size);
+    void AddPage(Sheet& a_sheet);
+
     std::unordered_map<uint64_t, AtlasGlyph> m_glyphs;
-    std::vector<std::unique_ptr<Texture>> m_pages;
+    std::array<Sheet, 2> m_sheets{Sheet{Texture::ETexels::Coverage, {}, {}}, Sheet{Texture::ETexels::Color, {}, {}}};
     std::vector<std::unique_ptr<Texture>> m_retiredPages; // the frame under way may still use them
-    std::vector<Shelf> m_shelves;                         // of the last page
     uint64_t m_retiredInFrame = 0;
     std::vector<Job> m_jobs; // of the last Prepare
 };

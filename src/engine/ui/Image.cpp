@@ -1,9 +1,29 @@
 #include "engine/ui/Image.h"
 
+#include "engine/render/Texture.h"
+#include "engine/scene/Stage.h"
 #include "engine/scene/Type.h"
+
+#include <functional>
+#include <unordered_set>
 
 namespace cb {
 namespace {
+
+// The pages of the pictures in a_node and below it, but for those under a_passed.
+void ForEachPage(const Node& a_node, const Node* a_passed, const std::function<void(const Texture*)>& a_visit)
+{
+    if (&a_node == a_passed)
+        return;
+    if (const Image* image = a_node.Get<Image>()) {
+        for (const Sprite* sprite : {image->sprite.get(), image->spriteOverride.get()}) {
+            if (sprite)
+                a_visit(sprite->Page().get());
+        }
+    }
+    for (const auto& child : a_node.Children())
+        ForEachPage(*child, a_passed, a_visit);
+}
 
 // a_part is given in fractions of a_whole.
 Rect PartOf(const Rect& a_whole, const Rect& a_part)
@@ -101,6 +121,15 @@ void Image::DrawSector(DrawList& a_list, const Affine& a_transform, const Sprite
         add(SquareEdgeAt(corner));
     add(SquareEdgeAt(from + sweep));
     a_list.AddFan(a_sprite.Page().get(), a_transform, std::span(points).first(count), a_paint);
+}
+
+void LetGoPagesOnlyUnder(const Node& a_screen)
+{
+    std::unordered_set<const Texture*> pages;
+    ForEachPage(a_screen, nullptr, [&](const Texture* a_page) { pages.insert(a_page); });
+    ForEachPage(Stage::Current().Root(), &a_screen, [&](const Texture* a_page) { pages.erase(a_page); });
+    for (const Texture* page : pages)
+        page->LetGo();
 }
 
 } // namespace cb

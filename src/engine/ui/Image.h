@@ -44,4 +44,9 @@ private:
                     const Paint& a_paint) const;
 };
 
+// For a screen that hides and is not seen again for a while: the device may free the pages of its pictures a few
+// frames after their last drawing, rather than some seconds later, so that what shows next has the memory at once.
+// Pages that a picture elsewhere on the stage shows, or may show once its screen is shown, are kept.
+void LetGoPagesOnlyUnder(const Node& a_screen);
+
 } // namespace cb

@@ -364,6 +364,53 @@ TEST_F(Render, APageLeftUndrawnGivesBackItsMemoryAndIsLoadedAgainWhenDrawn)
     EXPECT_EQ(loads, 3);
 }
 
+// A page that keeps only coverage, as the glyphs' do, draws as a colour page of premultiplied white would, and
+// keeps what was painted on it when the device frees it and uploads it again.
+TEST_F(Render, ACoveragePageShowsWhiteOfItsAlphaAndKeepsItsPaintingWhenFreed)
+{
+    Texture coverage(Vec2i(8, 3), Texture::ETexels::Coverage);
+    Texture color(Vec2i(8, 3));
+    for (Texture* page : {&coverage, &color}) {
+        page->Write({1, 0}, Bitmap(Vec2i(3, 3), {255, 255, 255, 255}));
+        page->Write({4, 1}, Bitmap(Vec2i(1), {128, 128, 128, 128}));
+    }
+    EXPECT_THROW(coverage.Write({6, 1}, Bitmap(Vec2i(3, 1))), std::out_of_range);
+    const auto draw = [&](const Texture& a_page) {
+        DrawList list;
+        list.Reset(Screen::Size());
+        list.Cover(kBlue);
+        // Each texel covers ten pixels, with its centre on the centre of one.
+        list.AddQuad(&a_page, {}, {{0.5f, 0.5f}, {80.5f, 30.5f}}, {{0, 1}, {1, 0}}, {.color = kGreen});
+        return list;
+    };
+    Capture(); // opens the context
+    GraphicsDevice device;
+    const auto shoot = [&](const Texture& a_page) {
+        device.Draw(draw(a_page), Vec2i(0));
+        return device.ReadPixels(Screen::Size());
+    };
+    const Bitmap fromColor = shoot(color);
+    shot = shoot(coverage);
+    EXPECT_EQ(shot.pixels, fromColor.pixels);
+    EXPECT_THAT(Pixel({25, 15}), Shows(kGreen));
+    EXPECT_THAT(Pixel({45, 15}), Shows(Color{0, 0.5f, 0.5f}));
+    EXPECT_THAT(Pixel({75, 15}), Shows(kBlue));
+
+    DrawList empty;
+    empty.Reset(Screen::Size());
+    for (int frame = 0; frame < 70; ++frame) {
+        clock.Advance(0.2);
+        device.Draw(empty, Vec2i(0));
+    }
+    EXPECT_EQ(device.UploadedTextureCount(), 0u);
+    coverage.Write({6, 2}, Bitmap(Vec2i(2, 1), {255, 255, 255, 255}));
+    shot = shoot(coverage);
+    EXPECT_THAT(Pixel({25, 15}), Shows(kGreen));
+    EXPECT_THAT(Pixel({45, 15}), Shows(Color{0, 0.5f, 0.5f}));
+    EXPECT_THAT(Pixel({75, 5}), Shows(kGreen));
+    EXPECT_THAT(Pixel({75, 15}), Shows(kBlue));
+}
+
 // A bundle's files, counting the reads of each.
 struct CountedFiles final : BundleFiles {
     std::string ReadBytes(const std::string& a_file) const override

@@ -163,6 +163,14 @@ TEST(GlyphAtlas, PreparedGlyphsAreTheOnesFoundOneByOne)
         EXPECT_EQ(found.page != nullptr, expected[i].page != nullptr) << i;
     }
     EXPECT_EQ(together.PageCount(), oneByOne.PageCount());
+    // Glyphs in colour have pages of their own; white ones keep a byte a pixel.
+    EXPECT_EQ(expected.front().page->Texels(), Texture::ETexels::Coverage);
+    FontFace& colored = Require(FindSystemFace(U'😀', EFontKind::Emoji));
+    ASSERT_TRUE(colored.IsColored());
+    const AtlasGlyph inColor = together.Find(colored, colored.Shape(smile).front().index, 40, 0);
+    EXPECT_EQ(inColor.page->Texels(), Texture::ETexels::Color);
+    EXPECT_EQ(together.PageCount(), 2u);
+    EXPECT_NE(together.Find(text, requests.front().glyph, 22, 0).page, inColor.page);
 }
 
 // A second stage in one process starts with no pages: the first one's go with it.

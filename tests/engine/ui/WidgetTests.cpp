@@ -36,6 +36,34 @@ TEST_F(Widgets, AHiddenScreensGlyphsArePreparedAsItsDrawingWillTakeThem)
     EXPECT_GT(atlas.GlyphCount(), prepared) << "what stayed hidden was not prepared";
 }
 
+// A screen that hides for a while lets the device free the pages that only it shows, a few frames later; one that
+// another screen, even hidden, shows is kept. Shown again, the screen's pictures come back whole.
+TEST_F(Widgets, AHiddenScreenLetsGoOfThePagesOnlyItShows)
+{
+    Build("{'name': 'Lobby', 'rect': {'size': [400, 200]}, 'children': ["
+          "{'name': 'Own', 'rect': {'left': 0, 'bottom': 0, 'w': 200, 'h': 200}, 'Image': {'sprite': 'Any'}},"
+          "{'name': 'Shared', 'rect': {'right': 0, 'bottom': 0, 'w': 200, 'h': 200}, 'Image': {'sprite': 'Any'}}]}");
+    Build("{'name': 'Results', 'rect': {'size': 200}, 'Image': {'sprite': 'Any'}}").SetActive(false);
+    Get<Image>("Results").sprite = Get<Image>("Lobby/Shared").sprite;
+    Capture();
+    const size_t shown = application.UploadedTextureCount();
+
+    Node& lobby = Require(canvas.Find("Lobby"));
+    lobby.SetActive(false);
+    LetGoPagesOnlyUnder(lobby);
+    for (int frame = 0; frame < 5; ++frame) {
+        clock.Advance(0.2);
+        Capture();
+    }
+    EXPECT_EQ(application.UploadedTextureCount(), shown - 1);
+
+    lobby.SetActive(true);
+    Capture();
+    EXPECT_THAT(Pixel({490, 410}), Shows(kRed));
+    EXPECT_THAT(Pixel({690, 310}), Shows(kBlue));
+    EXPECT_EQ(application.UploadedTextureCount(), shown);
+}
+
 TEST_F(Widgets, ImagesFillClipAndFade)
 {
     Build("{'name': 'Group', 'rect': {'size': [400, 200]}, 'ClipRect': {}, 'CanvasGroup': {}, 'children': ["

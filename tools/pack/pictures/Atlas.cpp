@@ -49,13 +49,44 @@ Vec2i PaddedSize(const Svg& a_picture)
     return (a_picture.PixelSize() + 3 * kPadding - 1) / kPadding * kPadding;
 }
 
-// Places as many as fit, and leaves the others in a_waiting.
+// Packs the rectangles into a page this wide, as many as fit, and returns whether all did.
+bool PackRects(std::vector<stbrp_rect>& a_rects, int a_width, int a_heuristic)
+{
+    std::vector<stbrp_node> nodes(a_width);
+    stbrp_context context;
+    stbrp_init_target(&context, a_width, kPageSide, nodes.data(), a_width);
+    stbrp_setup_heuristic(&context, a_heuristic);
+    return stbrp_pack_rects(&context, a_rects.data(), static_cast<int>(a_rects.size())) == 1;
+}
+
+int64_t AreaOf(std::span<const stbrp_rect> a_rects)
+{
+    Vec2i size(0);
+    for (const stbrp_rect& rect : a_rects)
+        size = glm::max(size, Vec2i(rect.x + rect.w, rect.y + rect.h));
+    return int64_t{size.x} * size.y;
+}
+
+// Places as many as fit, and leaves the others in a_waiting. When they all fit, the page is made as small as the
+// packing allows, since the device holds every pixel of it, used or not: narrower pages are tried, each way of
+// packing, and the one of the least area is kept.
 AtlasPage FillPage(std::span<const Svg> a_pictures, std::vector<stbrp_rect>& a_waiting)
 {
-    std::vector<stbrp_node> nodes(kPageSide);
-    stbrp_context context;
-    stbrp_init_target(&context, kPageSide, kPageSide, nodes.data(), kPageSide);
-    stbrp_pack_rects(&context, a_waiting.data(), static_cast<int>(a_waiting.size()));
+    if (PackRects(a_waiting, kPageSide, STBRP_HEURISTIC_Skyline_default)) {
+        constexpr int kWidthStep = 4 * kPadding;
+        int widest = 0;
+        for (const stbrp_rect& rect : a_waiting)
+            widest = std::max(widest, rect.w);
+        std::vector<stbrp_rect> best = a_waiting;
+        std::vector<stbrp_rect> tried = a_waiting;
+        for (int width = widest; width <= kPageSide; width += kWidthStep) {
+            for (const int heuristic : {STBRP_HEURISTIC_Skyline_BL_sortHeight, STBRP_HEURISTIC_Skyline_BF_sortHeight}) {
+                if (PackRects(tried, width, heuristic) && AreaOf(tried) < AreaOf(best))
+                    best = tried;
+            }
+        }
+        a_waiting = std::move(best);
+    }
 
     AtlasPage page;
     for (const stbrp_rect& rect : a_waiting) {

@@ -6,6 +6,7 @@
 #include "core/localization/LocalizedText.h"
 #include "engine/scene/Type.h"
 #include "engine/ui/AnchoredRect.h"
+#include "engine/ui/Image.h"
 #include "match/GameMode.h"
 #include "match/hud/lobby/GameLobbyPanel_PlayerSlot.h"
 #include "match/hud/matchinfo/MatchInfoDisplayer.h"
@@ -35,6 +36,8 @@ void GameLobbyPanel::OnDisplay()
 void GameLobbyPanel::OnHide()
 {
     UIPanel::OnHide();
+    // The lobby is not seen again before the next match, and the battle that follows it is the heavy scene.
+    LetGoPagesOnlyUnder(GetNode());
     // The battle's music begins while the lobby is still shown, and must outlast it.
     if (const GameMode* mode = GameMode::Current(); !mode || !mode->HasStartedMusic())
         Core::Instance().audioManager->Stop(EAudioType::music, true);
