@@ -1,9 +1,12 @@
 // The base of everything that can be referred to safely or own callbacks, and the reference to it. Main thread only.
 #pragma once
 
+#include "engine/base/ObjectHeap.h"
+
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
+#include <new>
 #include <stdexcept>
 #include <typeinfo>
 
@@ -30,6 +33,21 @@ public:
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
     virtual ~Object();
+
+    // Objects are packed apart from the rest of the heap: see ObjectHeap.h.
+    static void* operator new(size_t a_size) { return ObjectHeap::Allocate(a_size, __STDCPP_DEFAULT_NEW_ALIGNMENT__); }
+    static void* operator new(size_t a_size, std::align_val_t a_align)
+    {
+        return ObjectHeap::Allocate(a_size, static_cast<size_t>(a_align));
+    }
+    static void operator delete(void* a_memory, size_t a_size) noexcept
+    {
+        ObjectHeap::Free(a_memory, a_size, __STDCPP_DEFAULT_NEW_ALIGNMENT__);
+    }
+    static void operator delete(void* a_memory, size_t a_size, std::align_val_t a_align) noexcept
+    {
+        ObjectHeap::Free(a_memory, a_size, static_cast<size_t>(a_align));
+    }
 
     Lifetime Life() const { return {m_counter, *m_counter}; }
 

@@ -1,5 +1,6 @@
 #include "engine/render/PageDecoder.h"
 
+#include "engine/base/ObjectHeap.h"
 #include "engine/render/Texture.h"
 
 #include <algorithm>
@@ -140,6 +141,7 @@ void PageDecoder::Work()
             return;
         if (std::exchange(m_isReturnWanted, false)) {
             lock.unlock();
+            ObjectHeap::ReleaseUnused();
             malloc_trim(0);
             lock.lock();
             continue;

@@ -80,7 +80,8 @@ public:
 
     // Has one of the threads give the memory that the process has freed back to the system, as after pages were
     // freed on the device: the allocator keeps it otherwise, for later blocks that a scene of other pages may never
-    // ask for. The main thread seldom allocates between its frames, so it hardly waits on the allocator meanwhile.
+    // ask for, and the object heap's empty blocks with it. The main thread seldom allocates between its frames, so it
+    // hardly waits on the allocator meanwhile.
     void ReturnFreedMemory();
 
     size_t HeldBytes() const { return *m_held; }
