@@ -42,6 +42,11 @@ void LocalizedText::RefreshLoc()
 void LocalizedText::OnEnable()
 {
     LocalizationManager::Instance().OnLanguageChange.Connect(*this, &LocalizedText::RefreshLoc);
+    Localize();
+}
+
+void LocalizedText::Localize()
+{
     if (key.empty() && m_localized)
         key = TextComponent().GetText();
     // A label without a key leaves alone what is written straight into its Text.

@@ -19,6 +19,8 @@ public:
     void SetText(std::string_view a_text);
     const std::string& GetKey() const { return key; }
     void RefreshLoc();
+    // Shows the text of its key now, as it does once enabled, so that a hidden screen can be made ready to show.
+    void Localize();
 
     // The Text that content names, or else the one on this node.
     Text& TextComponent() const;

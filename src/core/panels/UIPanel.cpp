@@ -6,15 +6,20 @@
 #include "core/ManagerViews.h"
 #include "core/Root.h"
 #include "core/audio/AudioManager.h"
+#include "core/localization/LocalizedText.h"
 #include "core/panels/AbstractAnimUI.h"
 #include "core/panels/UIManager.h"
 #include "engine/scene/Type.h"
+#include "engine/ui/AnchoredRect.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 namespace cb {
 
 void UIPanel::Describe(Type<UIPanel>& a_type)
 {
     a_type.Field("isPermanent", &UIPanel::isPermanent);
+    a_type.Field("keepsPictures", &UIPanel::keepsPictures);
     a_type.Field("adminObjs", &UIPanel::adminObjs);
     a_type.Optional("animUI", &UIPanel::animUI);
     a_type.Field("useAnimUI", &UIPanel::useAnimUI);
@@ -64,6 +69,17 @@ void UIPanel::OnLoad()
 {
     if (animUI)
         animUI->OnLoad();
+    if (keepsPictures)
+        m_keptPages = HoldPagesShownUnder(GetNode());
+}
+
+void UIPanel::PrepareTexts()
+{
+    for (LocalizedText* text : GetNode().GetAllInChildren<LocalizedText>())
+        text->Localize();
+    if (AnchoredRect* rect = AnchoredRect::Find(GetNode()))
+        rect->RebuildLayout();
+    Text::PrepareGlyphsBelow(GetNode());
 }
 
 void UIPanel::OnDisplay()

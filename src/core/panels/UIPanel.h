@@ -1,6 +1,7 @@
 // The base of every screen. A panel is loaded, shown, hidden and found by name through the UIManager.
 #pragma once
 
+#include "engine/render/Texture.h"
 #include "engine/scene/Node.h"
 
 #include <string>
@@ -45,7 +46,10 @@ public:
     void HideSelf();
 
     bool isPermanent = false; // Shown as soon as it exists, and never unloaded.
-    bool isPrepared = false;  // Prepare has done its work, or the panel was shown first.
+    // Keeps the pages of its pictures on the device while it is loaded, as a pop-up that opens at a tap over many
+    // screens does, so that it never waits for one to be decoded as it opens. A page costs its memory all that time.
+    bool keepsPictures = false;
+    bool isPrepared = false; // Prepare has done its work, or the panel was shown first.
     std::vector<Ref<Node>> adminObjs;
     bool isDisplay = false;
     Ref<AbstractAnimUI> animUI;
@@ -54,10 +58,16 @@ public:
 protected:
     // Hides the panel, moves it under the root's panels and hands its TutoRef to the manager.
     void OnCreate() override;
+    // For a Prepare that has filled the panel in: localises its texts, lays it out as it will be shown, and has the
+    // glyphs that its texts will draw rasterised, so that showing it makes none. A text that shrinks to fit its box
+    // draws glyphs of the size that the box gives it.
+    void PrepareTexts();
 
 private:
     bool IsAnimated() const { return animUI && useAnimUI; }
     void RegisterTutoRef();
+
+    std::vector<Texture::Hold> m_keptPages;
 };
 
 } // namespace cb

@@ -19,7 +19,7 @@ static_assert(PageLevels::kMaxLevels == std::bit_width(2u * Texture::kPadding));
 // A page that no list has used for this long gives its memory back; it is uploaded again from its source when it is
 // next drawn. The menus' pages thus make way for a match's, and the other way round. Idleness is counted in seconds,
 // since a slow machine draws few lists, and in lists as well, so that the first frames after a pause (a minimised
-// window draws nothing) keep the pages they show.
+// window draws nothing) keep the pages they show. A page that is held (Texture::Hold) is never idle.
 constexpr double kIdleSeconds = 10;
 constexpr uint64_t kIdleLists = 60;
 constexpr double kLetGoSeconds = 0.5; // for a page let go, to outlast the lists still queued
@@ -204,7 +204,7 @@ void GraphicsDevice::FreeUnusedTextures()
         const bool isLetGo = source && source->isLetGo;
         const bool isIdle = m_listCount - uploaded.lastDrawn > (isLetGo ? kLetGoLists : kIdleLists) &&
                             m_seconds - uploaded.drawnAt > (isLetGo ? kLetGoSeconds : kIdleSeconds);
-        if (source && !isIdle)
+        if (source && (!isIdle || source->holdCount > 0))
             return false;
         if (source)
             source->isOnDevice = source->isLetGo = false;

@@ -45,6 +45,29 @@ void Texture::DecodeAhead() const
     decoder->Add(*this, m_levels);
 }
 
+Texture::Hold::Hold(std::shared_ptr<const Texture> a_page) : m_page(std::move(a_page))
+{
+    if (!m_page)
+        return;
+    ++m_page->m_changes->holdCount;
+    m_page->DecodeAhead();
+}
+
+Texture::Hold& Texture::Hold::operator=(Hold&& a_other) noexcept
+{
+    if (this != &a_other) {
+        Hold gone(std::move(*this));
+        m_page = std::move(a_other.m_page);
+    }
+    return *this;
+}
+
+Texture::Hold::~Hold()
+{
+    if (m_page)
+        --m_page->m_changes->holdCount;
+}
+
 void Texture::LetGo() const
 {
     if (m_levels)

@@ -51,6 +51,23 @@ public:
     // device exists.
     void DecodeAhead() const;
 
+    // Keeps a shared page on the device for as long as it lives, however long the page goes undrawn, and has it
+    // decoded ahead now if it is not there: for what a hidden screen must show at once when it opens, as a pop-up
+    // over any screen must. It holds the page itself, so that no other page may take its place on the device.
+    class Hold {
+    public:
+        Hold() = default;
+        explicit Hold(std::shared_ptr<const Texture> a_page);
+        Hold(Hold&& a_other) noexcept = default;
+        Hold& operator=(Hold&& a_other) noexcept;
+        ~Hold();
+
+        const Texture* Page() const { return m_page.get(); }
+
+    private:
+        std::shared_ptr<const Texture> m_page;
+    };
+
     // Says that the page will not be drawn for a while, as when the only screen that shows it goes: the device frees
     // it as soon as it has gone a few frames undrawn, instead of after the usual seconds. Drawing it again undoes this.
     void LetGo() const;
@@ -70,6 +87,7 @@ private:
         int endRow = 0;
         bool isOnDevice = false;
         bool isLetGo = false;
+        int holdCount = 0;
     };
 
     // Where a pixel of a painted page starts in m_painted, counted from the top left corner.

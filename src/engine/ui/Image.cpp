@@ -4,6 +4,7 @@
 #include "engine/scene/Stage.h"
 #include "engine/scene/Type.h"
 
+#include <algorithm>
 #include <functional>
 #include <unordered_set>
 
@@ -130,6 +131,26 @@ void LetGoPagesOnlyUnder(const Node& a_screen)
     ForEachPage(Stage::Current().Root(), &a_screen, [&](const Texture* a_page) { pages.erase(a_page); });
     for (const Texture* page : pages)
         page->LetGo();
+}
+
+std::vector<Texture::Hold> HoldPagesShownUnder(const Node& a_screen)
+{
+    std::vector<Texture::Hold> holds;
+    const auto visit = [&](auto& a_self, const Node& a_node) -> void {
+        if (const Image* image = a_node.Get<Image>(); image && image->IsEnabled()) {
+            for (const Sprite* sprite : {image->sprite.get(), image->spriteOverride.get()}) {
+                if (sprite && sprite->Page() &&
+                    std::ranges::find(holds, sprite->Page().get(), &Texture::Hold::Page) == holds.end())
+                    holds.emplace_back(sprite->Page());
+            }
+        }
+        for (const auto& child : a_node.Children()) {
+            if (child->IsActive())
+                a_self(a_self, *child);
+        }
+    };
+    visit(visit, a_screen);
+    return holds;
 }
 
 } // namespace cb

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Graphic.h"
 
 namespace cb {
@@ -48,5 +49,9 @@ private:
 // frames after their last drawing, rather than some seconds later, so that what shows next has the memory at once.
 // Pages that a picture elsewhere on the stage shows, or may show once its screen is shown, are kept.
 void LetGoPagesOnlyUnder(const Node& a_screen);
+
+// The pages that the screen's pictures draw once it is shown, those below a node that is itself hidden left out, held
+// on the device while the holds last (decoded ahead now where they are not there).
+std::vector<Texture::Hold> HoldPagesShownUnder(const Node& a_screen);
 
 } // namespace cb

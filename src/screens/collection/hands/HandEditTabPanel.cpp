@@ -11,7 +11,6 @@
 #include "engine/scene/Type.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/ScrollView.h"
-#include "engine/ui/Text.h"
 #include "playerdata/TempStorage.h"
 #include "playerdata/cards/CardManager.h"
 #include "screens/collection/cards/CardInfoPopupPanel.h"
@@ -80,15 +79,15 @@ void HandEditTabPanel::OnDisplay()
     SetActiveScrollBar(!TutorialView::Playing());
 }
 
-// The tiles of the collection and of the hand, filled, and the glyphs of their texts, which the first showing would
-// otherwise make, once both are known.
+// The tiles of the collection and of the hand, filled and sorted as the first showing would have them, and the glyphs
+// of every text, once both are known. Showing the panel then finds its texts unchanged.
 bool HandEditTabPanel::Prepare()
 {
     if (!collection->MakeTiles() || Hands().GetActiveHand().CardCount() == 0)
         return false;
-    collection->FillTiles();
-    DisplayActiveHand();
-    Text::PrepareGlyphsBelow(GetNode());
+    Refresh();
+    FillModeDropdown();
+    PrepareTexts();
     return true;
 }
 
