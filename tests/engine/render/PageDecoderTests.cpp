@@ -237,5 +237,41 @@ TEST_F(PagesAhead, APageLetGoIsFreedAfterAFewUndrawnFramesUnlessItIsDrawnAgain)
     EXPECT_EQ(device->UploadedTextureCount(), 1u);
 }
 
+// What a hidden screen must show at once is held: decoded and uploaded ahead once, it stays however long it goes
+// undrawn, and once its last hold ends it is an ordinary page again.
+TEST_F(PagesAhead, AHeldPageIsDecodedAheadOnceAndStaysUntilItsLastHoldEnds)
+{
+    std::atomic<int> loads = 0;
+    const auto page = std::make_shared<Texture>(Vec2i(64), [&loads] {
+        ++loads;
+        return Bitmap(Vec2i(64), {0, 0, 255, 255});
+    });
+    const auto frames = [&](int a_count) {
+        for (int frame = 0; frame < a_count; ++frame) {
+            clock.Advance(0.02);
+            device->Draw(empty, Vec2i(0));
+        }
+    };
+    Texture::Hold first(page);
+    Texture::Hold second(page);
+    AwaitDecoded();
+    frames(1500);
+    EXPECT_EQ(device->UploadedTextureCount(), 1u) << "thirty seconds undrawn";
+    page->LetGo();
+    frames(40);
+    EXPECT_EQ(device->UploadedTextureCount(), 1u) << "let go";
+    first = Texture::Hold();
+    frames(1);
+    EXPECT_EQ(device->UploadedTextureCount(), 1u) << "one hold is left";
+    EXPECT_EQ(loads, 1);
+
+    second = std::move(first);
+    frames(1);
+    EXPECT_EQ(device->UploadedTextureCount(), 0u);
+    shot = Show(*page);
+    EXPECT_THAT(Pixel({40, 60}), Shows(kBlue));
+    EXPECT_EQ(loads, 2);
+}
+
 } // namespace
 } // namespace cb

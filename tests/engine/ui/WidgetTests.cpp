@@ -64,6 +64,24 @@ TEST_F(Widgets, AHiddenScreenLetsGoOfThePagesOnlyItShows)
     EXPECT_EQ(application.UploadedTextureCount(), shown);
 }
 
+// A screen that keeps its pictures holds the pages of those that its showing draws, each once.
+TEST_F(Widgets, AHiddenScreenHoldsThePagesThatItsShowingDraws)
+{
+    Node& screen = Build("{'name': 'Popup', 'active': false, 'rect': {'size': 200}, 'Image': {'sprite': 'Any'}, "
+                         "'children': [{'name': 'Same', 'rect': {}, 'Image': {'sprite': 'Any'}},"
+                         "{'name': 'Other', 'rect': {}, 'Image': {}},"
+                         "{'name': 'Aside', 'active': false, 'rect': {}, 'Image': {}}]}");
+    const auto page = [] { return MakeQuarters(); };
+    const std::shared_ptr<const Sprite> other = page();
+    Get<Image>("Popup/Same").sprite = Get<Image>("Popup").sprite;
+    Get<Image>("Popup/Other").spriteOverride = other;
+    Get<Image>("Popup/Aside").sprite = page();
+    const std::vector<Texture::Hold> holds = HoldPagesShownUnder(screen);
+    ASSERT_EQ(holds.size(), 2u);
+    EXPECT_EQ(holds[0].Page(), Get<Image>("Popup").sprite->Page().get());
+    EXPECT_EQ(holds[1].Page(), other->Page().get());
+}
+
 TEST_F(Widgets, ImagesFillClipAndFade)
 {
     Build("{'name': 'Group', 'rect': {'size': [400, 200]}, 'ClipRect': {}, 'CanvasGroup': {}, 'children': ["

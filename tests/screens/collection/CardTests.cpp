@@ -2,6 +2,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/NodeTemplate.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "playerdata/Announce.h"
 #include "playerdata/cards/CardManager.h"
 #include "playerdata/profile/ProfileManager.h"
@@ -103,10 +104,29 @@ TEST_F(CardScreensTest, TheHiddenHandEditorMakesItsTilesAheadOnceItsHandIsKnown)
     UICardHandEdit* slot = panel.GetSlotTile(1);
     ASSERT_NE(slot, nullptr);
     EXPECT_FALSE(slot->GetNode().IsActiveInTree());
+    // Its glyphs were made for the texts, and the boxes, that its showing draws.
+    const auto texts = [&] {
+        std::vector<std::tuple<const Text*, std::string, Rect>> found;
+        const auto visit = [&](auto& a_self, const Node& a_node) -> void {
+            if (const Text* text = a_node.Get<Text>(); text && text->IsEnabled())
+                found.emplace_back(text, text->GetText(), text->GetRect().LocalRect());
+            for (const auto& child : a_node.Children()) {
+                if (child->IsActive())
+                    a_self(a_self, *child);
+            }
+        };
+        visit(visit, panel.GetNode());
+        return found;
+    };
+    const auto prepared = texts();
+    EXPECT_GT(prepared.size(), 20u);
+    EXPECT_FALSE(
+        std::ranges::any_of(prepared, [](const auto& a_text) { return std::get<1>(a_text).starts_with("KEY_"); }));
 
     // Shown, they are those that were made ahead, filled as a first showing fills them.
     core().uiManager->DisplayPanel(&panel);
     Step();
+    EXPECT_EQ(texts(), prepared);
     EXPECT_EQ(panel.GetSlotTile(1), slot);
     EXPECT_TRUE(slot->GetNode().IsActiveInTree());
     EXPECT_EQ(panel.GetSlotTile(0)->cardData->name, "Deputy");
