@@ -75,8 +75,16 @@ void UIPanel::OnLoad()
 
 void UIPanel::PrepareTexts()
 {
-    for (LocalizedText* text : GetNode().GetAllInChildren<LocalizedText>())
-        text->Localize();
+    // Those that the showing enables, and only those, as enabling them would.
+    const auto localize = [](auto& a_self, Node& a_node) -> void {
+        if (LocalizedText* text = a_node.Get<LocalizedText>(); text && text->IsEnabled())
+            text->Localize();
+        for (const auto& child : a_node.Children()) {
+            if (child->IsActive())
+                a_self(a_self, *child);
+        }
+    };
+    localize(localize, GetNode());
     if (AnchoredRect* rect = AnchoredRect::Find(GetNode()))
         rect->RebuildLayout();
     Text::PrepareGlyphsBelow(GetNode());

@@ -51,9 +51,9 @@ public:
     // device exists.
     void DecodeAhead() const;
 
-    // Keeps a shared page on the device for as long as it lives, however long the page goes undrawn, and has it
-    // decoded ahead now if it is not there: for what a hidden screen must show at once when it opens, as a pop-up
-    // over any screen must. It holds the page itself, so that no other page may take its place on the device.
+    // Keeps a shared page on the device while it lasts, however long the page goes undrawn, and has it decoded ahead
+    // now if it is not there: for what a hidden screen must show at once when it opens, as a pop-up over any screen
+    // must. It shares the page, so that the device never takes another page at the same address for it.
     class Hold {
     public:
         Hold() = default;
