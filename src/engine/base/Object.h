@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/base/ObjectHeap.h"
+#include "engine/base/Prefetch.h"
 
 #include <concepts>
 #include <cstddef>
@@ -100,6 +101,9 @@ public:
     Lifetime Life() const { return m_life; }
     void Reset() { *this = {}; }
 
+    // Where the object is or was, without asking which: only to have the processor start loading it.
+    const void* Address() const { return m_object; }
+
 private:
     T* m_object = nullptr;
     Lifetime m_life;
@@ -107,6 +111,15 @@ private:
 
 template <class T>
 Ref(T*) -> Ref<T>;
+
+// Has the processor start loading what a reference points at and the counter that tells whether it still does, without
+// waiting for either: asking the reference for its object would wait for the counter.
+template <class T>
+void Prefetch(const Ref<T>& a_reference, size_t a_bytes)
+{
+    Prefetch(a_reference.Life().counter, sizeof(uint64_t));
+    Prefetch(a_reference.Address(), a_bytes);
+}
 
 // For a pointer that a lookup may not have found, where going on without it makes no sense.
 template <class T>

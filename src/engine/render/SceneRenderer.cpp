@@ -62,16 +62,18 @@ void SceneRenderer::SortDrawables()
     m_turns.clear();
     const std::span<Drawable* const> drawables = Drawable::Enabled();
     for (size_t index = 0; index < drawables.size(); ++index) {
-        // In steps: where a node is can only be read once its drawable has come, and where its parent is once it has.
-        // A world is checked against the parent's, and the grandparent's, before it is read.
-        if (index + 3 * kPrefetchDistance < drawables.size())
-            Prefetch(drawables[index + 3 * kPrefetchDistance], sizeof(Drawable));
-        if (index + 2 * kPrefetchDistance < drawables.size())
-            Prefetch(&drawables[index + 2 * kPrefetchDistance]->GetNode(), kTransformBytes);
-        if (index + kPrefetchDistance < drawables.size())
-            Prefetch(drawables[index + kPrefetchDistance]->GetNode().Parent(), kTransformBytes);
-        if (index + kPrefetchDistance / 2 < drawables.size()) {
-            if (const Node* parent = drawables[index + kPrefetchDistance / 2]->GetNode().Parent())
+        // In steps, each a full distance after the one before: where a node is can only be read once its drawable has
+        // come, and where its parent is once it has. A world is checked against the parent's, and the grandparent's,
+        // before it is read.
+        const size_t left = drawables.size() - index;
+        if (4 * kPrefetchDistance < left)
+            Prefetch(drawables[index + 4 * kPrefetchDistance], sizeof(Drawable));
+        if (3 * kPrefetchDistance < left)
+            Prefetch(&drawables[index + 3 * kPrefetchDistance]->GetNode(), kTransformBytes);
+        if (2 * kPrefetchDistance < left)
+            Prefetch(drawables[index + 2 * kPrefetchDistance]->GetNode().Parent(), kTransformBytes);
+        if (kPrefetchDistance < left) {
+            if (const Node* parent = drawables[index + kPrefetchDistance]->GetNode().Parent())
                 Prefetch(parent->Parent(), kTransformBytes);
         }
         Drawable* drawable = drawables[index];

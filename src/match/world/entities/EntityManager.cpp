@@ -35,10 +35,13 @@ void EntityManager::Manage()
 
     // By index: what is spawned during the pass has its turn too.
     for (size_t index = 0; index < m_manageEntityList.size(); ++index) {
+        // The entity and its life counter first, then the nodes that its movement sets.
         if (index + 2 * kPrefetchDistance < m_manageEntityList.size()) {
             Prefetch(m_manageEntityList[index + 2 * kPrefetchDistance], sizeof(Entity));
-            if (const Entity* soon = m_manageEntityList[index + kPrefetchDistance]; soon && soon->movable)
+            if (const Entity* soon = m_manageEntityList[index + kPrefetchDistance]; soon && soon->movable) {
                 Prefetch(&soon->GetNode(), sizeof(Node));
+                Prefetch(soon->unitRoot, sizeof(Node));
+            }
         }
         if (Entity* entity = m_manageEntityList[index])
             entity->Manage();
