@@ -93,6 +93,12 @@ void Stage::Clear()
 
 Object* Stage::FindService(std::type_index a_type) const
 {
+    // By the address of the type's name first, which is all it takes within one program: comparing types compares the
+    // names of all the others as strings, and a frame asks for the glyph atlas once a letter.
+    for (const auto& [type, service] : m_services) {
+        if (type.name() == a_type.name())
+            return service.get();
+    }
     for (const auto& [type, service] : m_services) {
         if (type == a_type)
             return service.get();
