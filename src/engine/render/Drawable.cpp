@@ -4,6 +4,8 @@
 
 namespace cb {
 
+static_assert(sizeof(Drawable) == 64, "Sorting reads a drawable's first cache line only");
+
 namespace {
 
 std::vector<Drawable*> enabled;

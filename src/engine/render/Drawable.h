@@ -27,7 +27,9 @@ enum class EDrawPass : uint8_t {
     Overlay, // once, over all cameras, by order; the view is then in screen pixels
 };
 
-class Drawable : public Component {
+// Aligned to a cache line, which holds all of this class: sorting reads only that line, and the fields of a small
+// drawable fill the next.
+class alignas(64) Drawable : public Component {
 public:
     static void Describe(Type<Drawable>& a_type);
 
@@ -46,9 +48,9 @@ public:
     uint64_t Serial() const { return m_serial; }
 
     ESortingLayer sortingLayer = ESortingLayer::Default;
-    int sortingOrder = 0;
     bool sortsByHeight = false; // at the same z, what is lower on the map is drawn over what is higher
     EMask mask = EMask::None;   // Write makes this a mask for the others, and invisible itself
+    int sortingOrder = 0;
 
 protected:
     // An override must call these.
@@ -60,8 +62,9 @@ private:
 
     void Unlist();
 
-    size_t m_listIndex = kUnlisted;
+    // Sorting reads the serial with the fields above, from the first bytes of the object.
     uint64_t m_serial;
+    size_t m_listIndex = kUnlisted;
 };
 
 } // namespace cb

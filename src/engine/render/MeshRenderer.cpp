@@ -4,6 +4,8 @@
 
 namespace cb {
 
+static_assert(sizeof(MeshRenderer) <= 128, "Drawing a mesh reads two cache lines besides the mesh");
+
 void MeshRenderer::Describe(Type<MeshRenderer>& a_type)
 {
     a_type.Base<Drawable>();

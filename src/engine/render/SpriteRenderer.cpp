@@ -4,6 +4,8 @@
 
 namespace cb {
 
+static_assert(sizeof(SpriteRenderer) <= 128, "Drawing a sprite reads two cache lines");
+
 void SpriteRenderer::Describe(Type<SpriteRenderer>& a_type)
 {
     a_type.Base<Drawable>();

@@ -18,13 +18,13 @@ public:
     std::shared_ptr<const Sprite> sprite; // without one, a plain rectangle of the given size
     Color color = kWhite;
     ESpriteMode mode = ESpriteMode::Simple;
+    bool dissolvesByRed = false; // the colour's red tints nothing, and is instead how much of the picture is left
+    EBlend blend = EBlend::Normal;
     Vec2 size{0}; // in cells; (0, 0) is the picture's own size
     bool flipsX = false;
     bool flipsY = false;
     float saturation = 1;
     float dissolve = 0;
-    bool dissolvesByRed = false; // the colour's red tints nothing, and is instead how much of the picture is left
-    EBlend blend = EBlend::Normal;
 };
 
 } // namespace cb

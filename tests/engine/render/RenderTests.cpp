@@ -98,7 +98,8 @@ public:
     std::vector<const Drawable*>* drawn = nullptr;
 };
 
-// The order is worked out again each frame, from last frame's, as drawables move, leave and come back.
+// The order is worked out again each frame, from last frame's, as drawables move, leave and come back, and as one
+// leaves while another comes back.
 TEST_F(Render, TheOrderFollowsWhatChangesFromFrameToFrame)
 {
     std::vector<const Drawable*> drawn;
@@ -120,6 +121,12 @@ TEST_F(Render, TheOrderFollowsWhatChangesFromFrameToFrame)
         }
         if (frame == 6 || frame == 8)
             all[5]->SetActive(frame == 8);
+        if (frame == 8)
+            all[11]->SetActive(false);
+        if (frame == 9) {
+            all[11]->SetActive(true);
+            all[20]->SetActive(false);
+        }
         if (frame == 10)
             all[9]->sortingOrder = -1;
 

@@ -26,7 +26,8 @@ enum class EHealthBarType { None = -1, Building, BigUnit, SmallUnit, Peon, Elite
 // The server's clock, in milliseconds.
 int64_t ServerNow();
 
-class Entity : public Component, public Spawnable {
+// Aligned to a cache line, as each frame's pass reads whole lines from the start: see kManagedBytes.
+class alignas(64) Entity : public Component, public Spawnable {
 public:
     struct MovementData {
         int64_t time = 0; // Server milliseconds.
@@ -99,9 +100,23 @@ public:
     bool obstacle = false;
     EEntityType entityType = EEntityType::Default;
     EHealthBarType healthBartype = EHealthBarType::None;
-    Ref<Node> healthBarTrsf;
     Ref<Node> unitRoot; // Carries the heading; without one, the entity's own node does.
     Ref<EntityAnimator> entityAnimator;
+
+    // How many of an entity's first bytes each frame's pass reads: the fields above and the movement below.
+    static constexpr size_t kManagedBytes = 256;
+
+private:
+    Ref<Entity> m_parent;
+    std::vector<MovementData> m_movementDataQueue; // Oldest first; it holds only the few ticks of the display delay.
+    MovementData m_curMovementData;
+    MovementData m_nextMovementData;
+    float m_curOrientation = 0;
+    float m_desiredOrientation = 0;
+    EntityWatch m_focus;
+
+public:
+    Ref<Node> healthBarTrsf;
     std::string onSpawnEntity;
     std::string onSpawnEntity_2;
     std::string onDeathEntity;
@@ -144,16 +159,8 @@ private:
     EEntityMask m_flags = EEntityMask::None;
     std::string m_hashId;
 
-    Ref<Entity> m_parent;
     std::vector<Ref<Entity>> m_childs;
     std::array<Ref<Entity>, kAuraCount> m_auraEntities; // By bit.
-
-    std::vector<MovementData> m_movementDataQueue; // Oldest first; it holds only the few ticks of the display delay.
-    MovementData m_curMovementData;
-    MovementData m_nextMovementData;
-    float m_curOrientation = 0;
-    float m_desiredOrientation = 0;
-    EntityWatch m_focus;
 
     Ref<TextRenderer> m_debugIdLabel;
 };

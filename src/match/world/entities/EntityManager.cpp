@@ -37,7 +37,7 @@ void EntityManager::Manage()
     for (size_t index = 0; index < m_manageEntityList.size(); ++index) {
         // The entity and its life counter first, then the nodes that its movement sets.
         if (index + 2 * kPrefetchDistance < m_manageEntityList.size()) {
-            Prefetch(m_manageEntityList[index + 2 * kPrefetchDistance], sizeof(Entity));
+            Prefetch(m_manageEntityList[index + 2 * kPrefetchDistance], Entity::kManagedBytes);
             if (const Entity* soon = m_manageEntityList[index + kPrefetchDistance]; soon && soon->movable) {
                 Prefetch(&soon->GetNode(), sizeof(Node));
                 Prefetch(soon->unitRoot, sizeof(Node));
