@@ -9,7 +9,7 @@ namespace cb {
 
 class MeshRenderer;
 
-class MeshAnimator : public Component, public MeshAnimatorClient {
+class alignas(64) MeshAnimator : public Component, public MeshAnimatorClient {
 public:
     static void Describe(Type<MeshAnimator>& a_type);
 
@@ -31,16 +31,15 @@ public:
     void PlayFX(int a_index);
     void PlaySound(int a_index);
 
-    std::string meshAnimatorControllerPath;
+    // What each frame reads comes first, from the start of a cache line, and the controller's name last.
     Ref<MeshRenderer> mRenderer;
-    ESortingLayer sortingLayerName = ESortingLayer::Entity;
     Ref<MeshRenderer> shadowMRenderer; // Shows the same frames as a shadow.
+    ESortingLayer sortingLayerName = ESortingLayer::Entity;
 
 private:
     void ShowFrame();
     void FireEventsBetween(float a_from, float a_to);
 
-    std::shared_ptr<const MeshAnimatorController> m_meshAnimatorController;
     // Both point into the controller, and are set or null together.
     const MeshAnimatorData* m_currentData = nullptr;
     const MeshAnimationClip* m_currentClip = nullptr;
@@ -49,6 +48,10 @@ private:
     float m_animSpeed = 1;
     bool m_allowEvents = true;
     std::vector<Ref<Node>> m_cachedTransforms; // The anchors, by id.
+    std::shared_ptr<const MeshAnimatorController> m_meshAnimatorController;
+
+public:
+    std::string meshAnimatorControllerPath;
 };
 
 } // namespace cb
