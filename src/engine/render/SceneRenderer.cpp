@@ -14,9 +14,10 @@ namespace {
 // Small enough that a difference in z outweighs the height of a whole map.
 constexpr float kDepthPerHeight = 1e-3f;
 
-// The first bytes of a node hold all that drawing usually reads. A drawable is read whole, up to a bound that only the
-// rare big ones reach.
+// A node's first line holds the world transform, which is all that drawing usually reads of it, and the next its depth
+// and layer, which sorting reads too. A drawable is read whole, up to a bound that only the rare big ones reach.
 constexpr size_t kMaxDrawableBytes = 512;
+constexpr size_t kWorldBytes = 64;
 constexpr size_t kTransformBytes = 128;
 
 constexpr uint64_t GroupOf(EDrawPass a_pass, ESortingLayer a_layer, int a_order)
@@ -46,7 +47,7 @@ void SceneRenderer::Build(DrawList& a_list)
         for (auto turn = m_turns.begin(); turn != overlays; ++turn) {
             if (std::cmp_less(kPrefetchDistance, overlays - turn)) {
                 Prefetch(turn[kPrefetchDistance].drawable, turn[kPrefetchDistance].bytes);
-                Prefetch(turn[kPrefetchDistance].node, kTransformBytes);
+                Prefetch(turn[kPrefetchDistance].node, kWorldBytes);
             }
             if (camera->Shows(turn->layer))
                 Draw(a_list, view, *turn->drawable);
