@@ -14,11 +14,9 @@ namespace {
 // Small enough that a difference in z outweighs the height of a whole map.
 constexpr float kDepthPerHeight = 1e-3f;
 
-// A node's first line holds the world transform, which is all that drawing usually reads of it, and the next its depth
-// and layer, which sorting reads too. A drawable is read whole, up to a bound that only the rare big ones reach.
+// Drawing reads a node's world transform, and sorting its depth and layer too. A drawable is read whole, up to a bound
+// that only the rare big ones reach.
 constexpr size_t kMaxDrawableBytes = 512;
-constexpr size_t kWorldBytes = 64;
-constexpr size_t kTransformBytes = 128;
 
 constexpr uint64_t GroupOf(EDrawPass a_pass, ESortingLayer a_layer, int a_order)
 {
@@ -47,7 +45,7 @@ void SceneRenderer::Build(DrawList& a_list)
         for (auto turn = m_turns.begin(); turn != overlays; ++turn) {
             if (std::cmp_less(kPrefetchDistance, overlays - turn)) {
                 Prefetch(turn[kPrefetchDistance].drawable, turn[kPrefetchDistance].bytes);
-                Prefetch(turn[kPrefetchDistance].node, kWorldBytes);
+                Prefetch(turn[kPrefetchDistance].node, Node::kWorldBytes);
             }
             if (camera->Shows(turn->layer))
                 Draw(a_list, view, *turn->drawable);
@@ -70,12 +68,12 @@ void SceneRenderer::SortDrawables()
         if (4 * kPrefetchDistance < left)
             Prefetch(drawables[index + 4 * kPrefetchDistance], sizeof(Drawable));
         if (3 * kPrefetchDistance < left)
-            Prefetch(&drawables[index + 3 * kPrefetchDistance]->GetNode(), kTransformBytes);
+            Prefetch(&drawables[index + 3 * kPrefetchDistance]->GetNode(), Node::kTransformBytes);
         if (2 * kPrefetchDistance < left)
-            Prefetch(drawables[index + 2 * kPrefetchDistance]->GetNode().Parent(), kTransformBytes);
+            Prefetch(drawables[index + 2 * kPrefetchDistance]->GetNode().Parent(), Node::kTransformBytes);
         if (kPrefetchDistance < left) {
             if (const Node* parent = drawables[index + kPrefetchDistance]->GetNode().Parent())
-                Prefetch(parent->Parent(), kTransformBytes);
+                Prefetch(parent->Parent(), Node::kTransformBytes);
         }
         Drawable* drawable = drawables[index];
         const EDrawPass pass = drawable->Pass();

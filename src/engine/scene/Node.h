@@ -19,6 +19,11 @@ enum class EKeep { Local, World };
 
 class alignas(64) Node final : public Object {
 public:
+    // For a pass that asks for nodes ahead: the first cache line holds the world transform, and the next the depth,
+    // the layer and the local transform.
+    static constexpr size_t kWorldBytes = 64;
+    static constexpr size_t kTransformBytes = 128;
+
     // A node outside any tree, as a template's is: it is never active, so none of its hooks run.
     explicit Node(std::string a_name);
     ~Node() override;

@@ -39,8 +39,8 @@ void EntityManager::Manage()
         if (index + 2 * kPrefetchDistance < m_manageEntityList.size()) {
             Prefetch(m_manageEntityList[index + 2 * kPrefetchDistance], Entity::kManagedBytes);
             if (const Entity* soon = m_manageEntityList[index + kPrefetchDistance]; soon && soon->movable) {
-                Prefetch(&soon->GetNode(), sizeof(Node));
-                Prefetch(soon->unitRoot, sizeof(Node));
+                Prefetch(&soon->GetNode(), Node::kTransformBytes);
+                Prefetch(soon->unitRoot, Node::kTransformBytes);
             }
         }
         if (Entity* entity = m_manageEntityList[index])
