@@ -43,10 +43,11 @@ void SceneRenderer::Build(DrawList& a_list)
         a_list.Cover(camera->background);
         const Affine view = camera->View();
         for (auto turn = m_turns.begin(); turn != overlays; ++turn) {
-            if (std::cmp_less(kPrefetchDistance, overlays - turn)) {
-                Prefetch(turn[kPrefetchDistance].drawable, turn[kPrefetchDistance].bytes);
-                Prefetch(turn[kPrefetchDistance].node, Node::kWorldBytes);
-            }
+            // The node is found through its drawable, once that has come.
+            if (std::cmp_less(2 * kPrefetchDistance, overlays - turn))
+                Prefetch(turn[2 * kPrefetchDistance].drawable, turn[2 * kPrefetchDistance].bytes);
+            if (std::cmp_less(kPrefetchDistance, overlays - turn))
+                Prefetch(&turn[kPrefetchDistance].drawable->GetNode(), Node::kWorldBytes);
             if (camera->Shows(turn->layer))
                 Draw(a_list, view, *turn->drawable);
         }
@@ -83,9 +84,10 @@ void SceneRenderer::SortDrawables()
         const bool isOverlay = pass == EDrawPass::Overlay;
         const float depth = node.WorldZ() + (drawable->sortsByHeight ? node.WorldPosition().y * kDepthPerHeight : 0);
         m_turns.push_back({GroupOf(pass, isOverlay ? ESortingLayer{} : drawable->sortingLayer, drawable->sortingOrder),
-                           isOverlay || std::isnan(depth) ? 0 : depth, node.Layer(), drawable->Serial(), drawable,
-                           &node, static_cast<uint32_t>(index),
-                           static_cast<uint16_t>(std::min(drawable->GetType().size, kMaxDrawableBytes))});
+                           drawable->Serial(), drawable, isOverlay || std::isnan(depth) ? 0 : depth,
+                           static_cast<uint32_t>(index),
+                           static_cast<uint16_t>(std::min(drawable->GetType().size, kMaxDrawableBytes)),
+                           static_cast<uint8_t>(node.Layer())});
     }
     // Serials are unique, so the order is total: any way of sorting gives the same one.
     if (!FollowLastOrder())

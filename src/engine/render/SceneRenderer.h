@@ -13,15 +13,15 @@ public:
     void Build(DrawList& a_list);
 
 private:
+    // Kept small, as the sort moves thousands of them each frame.
     struct Turn {
         uint64_t group; // pass, sorting layer and order
-        float depth;
-        int layer;
         uint64_t serial;
         Drawable* drawable;
-        const Node* node;
+        float depth;
         uint32_t source; // index among the enabled drawables
         uint16_t bytes;  // of the drawable that drawing it reads
+        uint8_t layer;   // of its node
     };
 
     void SortDrawables();
