@@ -31,10 +31,9 @@ public:
     void PlayFX(int a_index);
     void PlaySound(int a_index);
 
-    // What each frame reads comes first, from the start of a cache line, and the controller's name last.
+    // What each frame reads fills the first two cache lines, and what only a start reads comes last.
     Ref<MeshRenderer> mRenderer;
     Ref<MeshRenderer> shadowMRenderer; // Shows the same frames as a shadow.
-    ESortingLayer sortingLayerName = ESortingLayer::Entity;
 
 private:
     void ShowFrame();
@@ -52,6 +51,7 @@ private:
 
 public:
     std::string meshAnimatorControllerPath;
+    ESortingLayer sortingLayerName = ESortingLayer::Entity;
 };
 
 } // namespace cb
