@@ -27,6 +27,7 @@ void DrawList::Reset(Vec2i a_screenSize)
 {
     m_vertexCount = 0;
     m_indexCount = 0;
+    m_windowStart = 0;
     m_calls.clear();
     m_clips.assign(1, Rect{Vec2(0), Vec2(a_screenSize)});
     m_view = {};
@@ -85,18 +86,24 @@ void DrawList::AddQuad(const Texture* a_texture, const Affine& a_transform, cons
         return;
     const Affine toScreen = m_view * a_transform;
     const Room room = Reserve(a_texture, a_paint, 4, 6);
-    const auto setCorner = [&](int a_index, Vec2 a_position, Vec2 a_cornerUv) {
+    const PageUv uvMin(a_uv.min);
+    const PageUv uvMax(a_uv.max);
+    const auto setCorner = [&](int a_index, Vec2 a_position, PageUv a_uvX, PageUv a_uvY) {
         DrawVertex& vertex = room.vertices[a_index] = room.style;
         vertex.position = toScreen.Point(a_position);
-        vertex.uv = a_cornerUv;
+        vertex.uv.value = {a_uvX.value.x, a_uvY.value.y};
     };
-    setCorner(0, a_rect.min, a_uv.min);
-    setCorner(1, {a_rect.max.x, a_rect.min.y}, {a_uv.max.x, a_uv.min.y});
-    setCorner(2, a_rect.max, a_uv.max);
-    setCorner(3, {a_rect.min.x, a_rect.max.y}, {a_uv.min.x, a_uv.max.y});
-    uint32_t* index = room.indices;
-    for (const uint32_t corner : {0, 1, 2, 0, 2, 3})
-        *index++ = room.firstVertex + corner;
+    setCorner(0, a_rect.min, uvMin, uvMin);
+    setCorner(1, {a_rect.max.x, a_rect.min.y}, uvMax, uvMin);
+    setCorner(2, a_rect.max, uvMax, uvMax);
+    setCorner(3, {a_rect.min.x, a_rect.max.y}, uvMin, uvMax);
+    DrawIndex* index = room.indices;
+    const DrawIndex first = room.firstIndex;
+    index[0] = first;
+    index[1] = first + 1;
+    index[2] = index[4] = first + 2;
+    index[3] = first;
+    index[5] = first + 3;
 }
 
 void DrawList::AddRect(const Affine& a_transform, const Rect& a_rect, const Paint& a_paint)
@@ -107,23 +114,24 @@ void DrawList::AddRect(const Affine& a_transform, const Rect& a_rect, const Pain
 void DrawList::AddFan(const Texture* a_texture, const Affine& a_transform, std::span<const ShapePoint> a_points,
                       const Paint& a_paint)
 {
-    if (a_points.size() < 3 || a_paint.color.a <= 0)
+    if (a_points.size() < 3 || a_points.size() > DrawCall::kMaxVertices || a_paint.color.a <= 0)
         return;
     const Room room = AddPoints(a_texture, a_transform, a_points, (a_points.size() - 2) * 3, a_paint);
-    uint32_t* index = room.indices;
-    for (uint32_t last = 2; last < a_points.size(); ++last) {
-        for (const uint32_t corner : {0u, last - 1, last})
-            *index++ = room.firstVertex + corner;
+    DrawIndex* index = room.indices;
+    for (size_t last = 2; last < a_points.size(); ++last) {
+        for (const size_t corner : {size_t{0}, last - 1, last})
+            *index++ = static_cast<DrawIndex>(room.firstIndex + corner);
     }
 }
 
 void DrawList::AddTriangles(const Texture* a_texture, const Affine& a_transform, std::span<const ShapePoint> a_points,
                             std::span<const uint32_t> a_indices, const Paint& a_paint)
 {
-    if (a_indices.empty() || a_paint.color.a <= 0)
+    if (a_indices.empty() || a_points.size() > DrawCall::kMaxVertices || a_paint.color.a <= 0)
         return;
     const Room room = AddPoints(a_texture, a_transform, a_points, a_indices.size(), a_paint);
-    std::ranges::transform(a_indices, room.indices, [first = room.firstVertex](uint32_t a_i) { return first + a_i; });
+    std::ranges::transform(a_indices, room.indices,
+                           [first = room.firstIndex](uint32_t a_i) { return static_cast<DrawIndex>(first + a_i); });
 }
 
 void DrawList::AddMesh(const Mesh& a_mesh, const Affine& a_transform, const Paint& a_paint, Color a_accent)
@@ -161,7 +169,12 @@ DrawList::Room DrawList::Reserve(const Texture* a_texture, const Paint& a_paint,
                                  size_t a_indexCount)
 {
     const bool needsClear = m_mustClearMask && m_mask != EMask::None;
-    if (m_calls.empty() || needsClear || m_calls.back().mask != m_mask || m_calls.back().clip != m_clips.back())
+    // The calls of a window of vertices share the vertex that their indices count from.
+    const bool isWindowFull = m_vertexCount + a_vertexCount - m_windowStart > DrawCall::kMaxVertices;
+    if (isWindowFull)
+        m_windowStart = m_vertexCount;
+    if (m_calls.empty() || needsClear || isWindowFull || m_calls.back().mask != m_mask ||
+        m_calls.back().clip != m_clips.back())
         StartCall();
     const DrawVertex style{.color = ToVertexColor(a_paint.color, a_paint.blend),
                            .slot = SlotOf(a_texture),
@@ -177,7 +190,8 @@ DrawList::Room DrawList::Reserve(const Texture* a_texture, const Paint& a_paint,
         m_vertices.resize(m_vertexCount * 2);
     if (m_indexCount > m_indices.size())
         m_indices.resize(m_indexCount * 2);
-    return {m_vertices.data() + firstVertex, m_indices.data() + firstIndex, static_cast<uint32_t>(firstVertex), style};
+    return {m_vertices.data() + firstVertex, m_indices.data() + firstIndex,
+            static_cast<DrawIndex>(firstVertex - m_windowStart), style};
 }
 
 uint8_t DrawList::SlotOf(const Texture* a_texture)
@@ -197,7 +211,8 @@ uint8_t DrawList::SlotOf(const Texture* a_texture)
 
 void DrawList::StartCall()
 {
-    m_calls.push_back({.firstIndex = static_cast<uint32_t>(m_indexCount),
+    m_calls.push_back({.firstVertex = static_cast<uint32_t>(m_windowStart),
+                       .firstIndex = static_cast<uint32_t>(m_indexCount),
                        .clip = m_clips.back(),
                        .mask = m_mask,
                        .clearsMask = m_mask != EMask::None && std::exchange(m_mustClearMask, false)});

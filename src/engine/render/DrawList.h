@@ -6,6 +6,8 @@
 #include "engine/base/Math.h"
 #include "engine/render/Bitmap.h"
 
+#include <glm/ext/vector_uint2_sized.hpp>
+
 #include <array>
 #include <span>
 #include <vector>
@@ -28,26 +30,53 @@ struct Paint {
     EBlend blend = EBlend::Normal;
 };
 
+// A place on a texture page, in 16-bit fractions of its size. One outside the page stands at its edge, where the
+// page's clamping would show it anyway.
+struct PageUv {
+    static constexpr float kOne = 65535;
+
+    PageUv() = default;
+    PageUv(Vec2 a_uv) : value(ToFraction(a_uv.x), ToFraction(a_uv.y)) {} // NOLINT(google-explicit-constructor)
+    bool operator==(const PageUv&) const = default;
+
+    glm::u16vec2 value{0};
+
+private:
+    static uint16_t ToFraction(float a_value)
+    {
+        // Written so that a value that is not a number becomes 0.
+        // NOLINTNEXTLINE(bugprone-incorrect-roundings): where adding a half rounds wrong, the value becomes 0
+        return static_cast<uint16_t>(std::min(std::max(0.0f, a_value * kOne + 0.5f), kOne));
+    }
+};
+
 struct ShapePoint {
     Vec2 position{0};
-    Vec2 uv{0};
+    PageUv uv; // worked out once, where the point is made
     Color color = kWhite;
 };
 
+// Twenty bytes: a frame of a crowded match writes several megabytes of them, and that traffic is most of its cost.
 struct DrawVertex {
     static constexpr uint8_t kNoTexture = 255;
 
     Vec2 position; // screen pixels
-    Vec2 uv;
+    PageUv uv;
     Rgba color; // premultiplied; an alpha of 0 adds light
     uint8_t slot;
     uint8_t saturation;
     uint8_t dissolve;
 };
+static_assert(sizeof(DrawVertex) == 20);
+
+// An index counts from its call's firstVertex, so that it fits in 16 bits.
+using DrawIndex = uint16_t;
 
 struct DrawCall {
     static constexpr int kMaxTextures = 8;
+    static constexpr size_t kMaxVertices = size_t{1} << 16; // that its indices can reach
 
+    uint32_t firstVertex = 0; // which its indices count from
     uint32_t firstIndex = 0;
     uint32_t indexCount = 0;
     std::array<const Texture*, kMaxTextures> textures{};
@@ -87,7 +116,8 @@ public:
     void AddQuad(const Texture* a_texture, const Affine& a_transform, const Rect& a_rect, const Rect& a_uv,
                  const Paint& a_paint);
     void AddRect(const Affine& a_transform, const Rect& a_rect, const Paint& a_paint);
-    // Triangles that all share the first point.
+    // Triangles that all share the first point. Neither this nor AddTriangles draws a shape of more points than
+    // DrawCall::kMaxVertices.
     void AddFan(const Texture* a_texture, const Affine& a_transform, std::span<const ShapePoint> a_points,
                 const Paint& a_paint);
     void AddTriangles(const Texture* a_texture, const Affine& a_transform, std::span<const ShapePoint> a_points,
@@ -103,15 +133,15 @@ public:
     Vec2i ScreenSize() const { return m_screenSize; }
     Color Background() const { return m_background; }
     std::span<const DrawVertex> Vertices() const { return {m_vertices.data(), m_vertexCount}; }
-    std::span<const uint32_t> Indices() const { return {m_indices.data(), m_indexCount}; }
+    std::span<const DrawIndex> Indices() const { return {m_indices.data(), m_indexCount}; }
     std::span<const DrawCall> Calls() const { return m_calls; }
 
 private:
-    // Where a shape writes itself. Its indices count from firstVertex.
+    // Where a shape writes itself. Its indices count from firstIndex, its first vertex's index in the call.
     struct Room {
         DrawVertex* vertices;
-        uint32_t* indices;
-        uint32_t firstVertex;
+        DrawIndex* indices;
+        DrawIndex firstIndex;
         DrawVertex style; // holds the paint and the texture's slot
     };
 
@@ -123,9 +153,10 @@ private:
 
     // The two buffers only grow, and the counts say how much of them is in use: nothing is zeroed each frame.
     std::vector<DrawVertex> m_vertices;
-    std::vector<uint32_t> m_indices;
+    std::vector<DrawIndex> m_indices;
     size_t m_vertexCount = 0;
     size_t m_indexCount = 0;
+    size_t m_windowStart = 0; // the first vertex that the current call's indices can reach
     std::vector<DrawCall> m_calls;
     std::vector<Rect> m_clips{Rect{}};
     Affine m_view;

@@ -24,7 +24,7 @@ struct Scratch {
     std::vector<uint32_t> endVertex;
     std::vector<uint32_t> next;
     std::vector<Group> groups;
-    std::vector<uint32_t> indices;
+    std::vector<DrawIndex> indices;
 };
 
 // Kept from frame to frame, so that regrouping allocates nothing once it has grown.
@@ -42,7 +42,8 @@ bool IsFixed(const DrawCall& a_call)
 // Gives a_into the textures of a_call too, unless they do not share a state or do not fit in one call.
 bool Join(DrawCall& a_into, const DrawCall& a_call, int a_texturesPerCall, bool a_isTrial)
 {
-    if (a_into.clip != a_call.clip || a_into.hasEffects != a_call.hasEffects)
+    if (a_into.clip != a_call.clip || a_into.hasEffects != a_call.hasEffects ||
+        a_into.firstVertex != a_call.firstVertex)
         return false;
     std::array<const Texture*, DrawCall::kMaxTextures> textures = a_into.textures;
     int count = a_into.textureCount;
@@ -80,7 +81,7 @@ void DrawList::Regroup(size_t a_firstCall)
         uint32_t firstVertex = UINT32_MAX;
         uint32_t endVertex = 0;
         for (uint32_t i = call.firstIndex; i < call.firstIndex + call.indexCount; ++i) {
-            const uint32_t vertex = m_indices[i];
+            const uint32_t vertex = call.firstVertex + m_indices[i];
             firstVertex = std::min(firstVertex, vertex);
             endVertex = std::max(endVertex, vertex + 1);
             bounds.min = glm::min(bounds.min, m_vertices[vertex].position);

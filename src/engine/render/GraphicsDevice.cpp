@@ -45,6 +45,16 @@ void DescribeAttribute(GLuint a_attribute, GLint a_count, GLenum a_type, GLboole
     glVertexAttribPointer(a_attribute, a_count, a_type, a_isFraction, sizeof(DrawVertex), BufferOffset(a_offset));
 }
 
+// Points the bound vertex array at the buffer's vertices from a_firstVertex on, which index 0 then names.
+void DescribeVertices(uint32_t a_firstVertex)
+{
+    const size_t first = size_t{a_firstVertex} * sizeof(DrawVertex);
+    DescribeAttribute(BatchShader::Position, 2, GL_FLOAT, GL_FALSE, first + offsetof(DrawVertex, position));
+    DescribeAttribute(BatchShader::Uv, 2, GL_UNSIGNED_SHORT, GL_TRUE, first + offsetof(DrawVertex, uv));
+    DescribeAttribute(BatchShader::Tint, 4, GL_UNSIGNED_BYTE, GL_TRUE, first + offsetof(DrawVertex, color));
+    DescribeAttribute(BatchShader::Extras, 3, GL_UNSIGNED_BYTE, GL_FALSE, first + offsetof(DrawVertex, slot));
+}
+
 void SetClip(const Rect& a_clip, Vec2i a_offset)
 {
     const Vec2i from(glm::round(a_clip.min));
@@ -89,10 +99,7 @@ GraphicsDevice::GraphicsDevice() : m_decoder(std::make_unique<PageDecoder>())
     glGenBuffers(static_cast<GLsizei>(m_buffers.size()), m_buffers.data());
     glBindBuffer(GL_ARRAY_BUFFER, m_buffers[0]);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_buffers[1]);
-    DescribeAttribute(BatchShader::Position, 2, GL_FLOAT, GL_FALSE, offsetof(DrawVertex, position));
-    DescribeAttribute(BatchShader::Uv, 2, GL_FLOAT, GL_FALSE, offsetof(DrawVertex, uv));
-    DescribeAttribute(BatchShader::Tint, 4, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(DrawVertex, color));
-    DescribeAttribute(BatchShader::Extras, 3, GL_UNSIGNED_BYTE, GL_FALSE, offsetof(DrawVertex, slot));
+    DescribeVertices(0);
 
     glGenVertexArrays(1, &m_pointArray);
     glBindVertexArray(m_pointArray);
@@ -100,10 +107,7 @@ GraphicsDevice::GraphicsDevice() : m_decoder(std::make_unique<PageDecoder>())
     glBindBuffer(GL_ARRAY_BUFFER, m_pointBuffer);
     const std::array<DrawVertex, 3> point{};
     glBufferData(GL_ARRAY_BUFFER, sizeof(point), point.data(), GL_STATIC_DRAW);
-    DescribeAttribute(BatchShader::Position, 2, GL_FLOAT, GL_FALSE, offsetof(DrawVertex, position));
-    DescribeAttribute(BatchShader::Uv, 2, GL_FLOAT, GL_FALSE, offsetof(DrawVertex, uv));
-    DescribeAttribute(BatchShader::Tint, 4, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(DrawVertex, color));
-    DescribeAttribute(BatchShader::Extras, 3, GL_UNSIGNED_BYTE, GL_FALSE, offsetof(DrawVertex, slot));
+    DescribeVertices(0);
     glBindVertexArray(m_vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, m_buffers[0]);
 
@@ -146,6 +150,8 @@ void GraphicsDevice::Draw(const DrawList& a_list, Vec2i a_offset)
                  a_list.Indices().data(), GL_STREAM_DRAW);
 
     const BatchShader* current = nullptr;
+    uint32_t firstVertex = 0;
+    DescribeVertices(firstVertex);
     for (const DrawCall& call : a_list.Calls()) {
         if (call.clearsMask) {
             glDisable(GL_SCISSOR_TEST);
@@ -164,8 +170,10 @@ void GraphicsDevice::Draw(const DrawList& a_list, Vec2i a_offset)
         }
         SetClip(call.clip, a_offset);
         SetMask(call.mask);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(call.indexCount), GL_UNSIGNED_INT,
-                       BufferOffset(call.firstIndex * sizeof(uint32_t)));
+        if (call.firstVertex != firstVertex)
+            DescribeVertices(firstVertex = call.firstVertex);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(call.indexCount), GL_UNSIGNED_SHORT,
+                       BufferOffset(call.firstIndex * sizeof(DrawIndex)));
     }
     m_lastList = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
     UploadAhead();

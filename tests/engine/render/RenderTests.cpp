@@ -327,6 +327,37 @@ TEST_F(Render, RegroupedCallsShowTheSamePixels)
     }
 }
 
+// A call's indices are 16 bits, counted from its first vertex: a frame of more vertices than they reach is drawn in
+// windows, and regrouping never joins calls of two windows.
+TEST_F(Render, AFrameOfMoreVerticesThanAnIndexReachesIsDrawnWhole)
+{
+    const std::vector<ShapePoint> crowd(DrawCall::kMaxVertices - 6, ShapePoint{.position = Vec2(200)});
+    DrawList list;
+    list.Reset(Screen::Size());
+    list.AddRect({}, {{0, 0}, {10, 10}}, {.color = kRed});
+    list.AddFan(nullptr, {}, crowd, {});
+    list.AddRect({}, {{20, 0}, {30, 10}}, {.color = kRed});
+    list.AddRect({}, {{40, 0}, {50, 10}}, {.color = kGreen});
+    const std::vector<ShapePoint> tooMany(DrawCall::kMaxVertices + 1);
+    list.AddFan(nullptr, {}, tooMany, {});
+    ASSERT_EQ(list.Calls().size(), 2u);
+    EXPECT_EQ(list.Calls()[1].firstVertex, DrawCall::kMaxVertices - 2);
+    EXPECT_EQ(list.Vertices().size(), DrawCall::kMaxVertices + 6) << "a shape that no index can reach is left out";
+
+    DrawList regrouped = list;
+    regrouped.Regroup(0);
+    EXPECT_EQ(regrouped.Calls().size(), 2u);
+
+    Capture(); // opens the context
+    GraphicsDevice device;
+    for (const DrawList* drawn : {&list, &regrouped}) {
+        device.Draw(*drawn, Vec2i(0));
+        shot = device.ReadPixels(Screen::Size());
+        EXPECT_EQ(CountPixels(kRed), 200);
+        EXPECT_EQ(CountPixels(kGreen), 100);
+    }
+}
+
 TEST_F(Render, APageLeftUndrawnGivesBackItsMemoryAndIsLoadedAgainWhenDrawn)
 {
     int loads = 0;
