@@ -35,7 +35,9 @@ public:
     Object& operator=(const Object&) = delete;
     virtual ~Object();
 
-    // Objects are packed apart from the rest of the heap: see ObjectHeap.h.
+    // Objects are packed apart from the rest of the heap: see ObjectHeap.h. Only the sized deletes are declared, since
+    // within a class an unsized one would be chosen over them, and the heap must be told the size.
+    // NOLINTNEXTLINE(misc-new-delete-overloads)
     static void* operator new(size_t a_size) { return ObjectHeap::Allocate(a_size, __STDCPP_DEFAULT_NEW_ALIGNMENT__); }
     static void* operator new(size_t a_size, std::align_val_t a_align)
     {
