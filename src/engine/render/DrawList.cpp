@@ -55,7 +55,7 @@ void DrawList::PopClip()
 
 bool DrawList::IsVisible(const Affine& a_transform, const Rect& a_rect) const
 {
-    return m_clips.back().Overlaps((m_view * a_transform).Bounds(a_rect));
+    return IsOnScreen((m_view * a_transform).Bounds(a_rect));
 }
 
 void DrawList::SetMask(EMask a_mask)

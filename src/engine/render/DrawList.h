@@ -104,6 +104,8 @@ public:
     void PopClip();
     void PopAllClips() { m_clips.resize(1); }
     bool IsVisible(const Affine& a_transform, const Rect& a_rect) const;
+    // The same for a rectangle already in screen pixels.
+    bool IsOnScreen(const Rect& a_bounds) const { return m_clips.back().Overlaps(a_bounds); }
 
     void SetMask(EMask a_mask);
     void ClearMask();

@@ -19,8 +19,6 @@ constexpr float kMaxPixelSize = 240;
 constexpr float kOutlineStepsPerPixel = 4;
 constexpr int kShelfStep = 4;
 
-// Fewer new glyphs than this are rasterised where they are drawn: waking the threads would cost more.
-constexpr size_t kFewestShared = 3;
 constexpr unsigned kMostThreads = 3;
 constexpr size_t kMostCopiedFaces = 16;
 

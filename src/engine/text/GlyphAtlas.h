@@ -27,6 +27,9 @@ struct AtlasGlyph {
 
 class GlyphAtlas : public Object {
 public:
+    // Fewer new glyphs than this are rasterised where they are drawn: waking the threads would cost more.
+    static constexpr size_t kFewestShared = 3;
+
     // The present stage's: its pages go with it. Without a stage, one that lasts as long as the program.
     static GlyphAtlas& Shared();
 

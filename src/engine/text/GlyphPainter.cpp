@@ -14,10 +14,10 @@ constexpr float kUnderlineBottom = 0.18f;
 
 } // namespace
 
-GlyphPainter::GlyphPainter(DrawList& a_list, const Affine& a_transform, const TextPaint& a_paint, ETextLayer a_layer,
-                           float a_scale)
-    : m_list(a_list), m_transform(a_transform), m_paint(a_paint), m_layer(a_layer), m_scale(a_scale),
-      m_toScreen(a_list.View() * a_transform), m_pixelsPerUnit(glm::length(m_toScreen.y)),
+GlyphPainter::GlyphPainter(DrawList& a_list, const Affine& a_transform, const Affine& a_toScreen,
+                           const TextPaint& a_paint, ETextLayer a_layer, float a_scale, GlyphAtlas& a_atlas)
+    : m_list(a_list), m_atlas(a_atlas), m_transform(a_transform), m_toScreen(a_toScreen), m_paint(a_paint),
+      m_layer(a_layer), m_scale(a_scale), m_pixelsPerUnit(glm::length(m_toScreen.y)),
       m_growth(a_layer == ETextLayer::Face ? 0 : a_paint.outlineWidth * a_scale)
 {}
 
@@ -37,7 +37,7 @@ bool GlyphPainter::StartLine(Vec2 a_origin, const Rect& a_extent)
         const float row = m_toScreen.Point(m_pen).y;
         m_pen.y += (std::floor(row + 0.5f) - row) / m_toScreen.y.y;
     }
-    return m_list.IsVisible(m_transform, {m_pen + a_extent.min - m_growth, m_pen + a_extent.max + m_growth});
+    return m_list.IsOnScreen(m_toScreen.Bounds({m_pen + a_extent.min - m_growth, m_pen + a_extent.max + m_growth}));
 }
 
 void GlyphPainter::Draw(const ShapedGlyph& a_glyph)
@@ -73,8 +73,7 @@ GlyphRequest GlyphPainter::RequestFor(const ShapedGlyph& a_glyph, float a_size) 
 void GlyphPainter::DrawLetter(const ShapedGlyph& a_glyph, float a_size)
 {
     const GlyphRequest request = RequestFor(a_glyph, a_size);
-    const AtlasGlyph found =
-        GlyphAtlas::Shared().Find(*a_glyph.face, a_glyph.index, request.pixelSize, request.outline);
+    const AtlasGlyph found = m_atlas.Find(*a_glyph.face, a_glyph.index, request.pixelSize, request.outline);
     if (!found.page)
         return;
     const Vec2 pen = m_pen + a_glyph.offset * m_scale;

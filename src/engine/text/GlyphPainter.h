@@ -10,9 +10,9 @@ enum class ETextLayer : uint8_t { Shadow, Outline, Face };
 
 class GlyphPainter {
 public:
-    // a_scale is how much the text has shrunk.
-    GlyphPainter(DrawList& a_list, const Affine& a_transform, const TextPaint& a_paint, ETextLayer a_layer,
-                 float a_scale);
+    // a_scale is how much the text has shrunk. a_toScreen is the list's view times a_transform.
+    GlyphPainter(DrawList& a_list, const Affine& a_transform, const Affine& a_toScreen, const TextPaint& a_paint,
+                 ETextLayer a_layer, float a_scale, GlyphAtlas& a_atlas);
 
     bool HasAnythingToShow() const;
 
@@ -28,11 +28,12 @@ private:
     void DrawLetter(const ShapedGlyph& a_glyph, float a_size);
 
     DrawList& m_list;
+    GlyphAtlas& m_atlas;
     const Affine& m_transform;
+    const Affine& m_toScreen;
     const TextPaint& m_paint;
     ETextLayer m_layer;
     float m_scale;
-    Affine m_toScreen;
     float m_pixelsPerUnit;
     float m_growth; // how far the layer reaches beyond the letters
     Vec2 m_pen{0};

@@ -237,18 +237,44 @@ size_t TextLayout::OffsetAt(Vec2 a_point) const
     return at < glyphs.size() ? glyphs[at].sourceOffset : m_text.size();
 }
 
+namespace {
+
+// One for each layer, in the order that they are drawn.
+using Painters = std::array<GlyphPainter, 3>;
+
+Painters PaintersFor(DrawList& a_list, const Affine& a_transform, const Affine& a_toScreen, const TextPaint& a_paint,
+                     float a_scale, GlyphAtlas& a_atlas)
+{
+    return {GlyphPainter(a_list, a_transform, a_toScreen, a_paint, ETextLayer::Shadow, a_scale, a_atlas),
+            GlyphPainter(a_list, a_transform, a_toScreen, a_paint, ETextLayer::Outline, a_scale, a_atlas),
+            GlyphPainter(a_list, a_transform, a_toScreen, a_paint, ETextLayer::Face, a_scale, a_atlas)};
+}
+
+} // namespace
+
 void TextLayout::Draw(DrawList& a_list, const Affine& a_transform, const TextPaint& a_paint, int a_page) const
 {
     if (a_paint.color.a <= 0 || !a_transform.IsInvertible())
         return;
-    // The glyphs of all the layers are asked for first, so that the new ones are rasterised together.
-    static thread_local std::vector<GlyphRequest> wanted;
-    wanted.clear();
-    Want(a_list, a_transform, a_paint, a_page, wanted);
-    GlyphAtlas::Shared().Prepare(wanted);
+    const Affine toScreen = a_list.View() * a_transform;
+    GlyphAtlas& atlas = GlyphAtlas::Shared();
+    Painters painters = PaintersFor(a_list, a_transform, toScreen, a_paint, m_scale, atlas);
 
-    for (const ETextLayer layer : {ETextLayer::Shadow, ETextLayer::Outline, ETextLayer::Face}) {
-        GlyphPainter painter(a_list, a_transform, a_paint, layer, m_scale);
+    // The glyphs of all the layers are asked for first, so that the new ones are rasterised together. A text of
+    // fewer letters than that takes, such as a unit's level, skips the asking.
+    const size_t letterCount =
+        (m_shaped ? m_shaped->glyphs.size() : 0) + std::ranges::count_if(m_lines, &Line::endsInEllipsis);
+    const auto shownLayers = static_cast<size_t>(std::ranges::count_if(painters, &GlyphPainter::HasAnythingToShow));
+    if (letterCount * shownLayers >= GlyphAtlas::kFewestShared) {
+        static thread_local std::vector<GlyphRequest> wanted;
+        wanted.clear();
+        for (GlyphPainter& painter : painters) {
+            if (painter.HasAnythingToShow())
+                WantPass(painter, a_page, wanted);
+        }
+        atlas.Prepare(wanted);
+    }
+    for (GlyphPainter& painter : painters) {
         if (painter.HasAnythingToShow())
             DrawPass(painter, a_page);
     }
@@ -259,8 +285,8 @@ void TextLayout::Want(DrawList& a_list, const Affine& a_transform, const TextPai
 {
     if (a_paint.color.a <= 0 || !a_transform.IsInvertible())
         return;
-    for (const ETextLayer layer : {ETextLayer::Shadow, ETextLayer::Outline, ETextLayer::Face}) {
-        GlyphPainter painter(a_list, a_transform, a_paint, layer, m_scale);
+    const Affine toScreen = a_list.View() * a_transform;
+    for (GlyphPainter& painter : PaintersFor(a_list, a_transform, toScreen, a_paint, m_scale, GlyphAtlas::Shared())) {
         if (painter.HasAnythingToShow())
             WantPass(painter, a_page, a_wanted);
     }
