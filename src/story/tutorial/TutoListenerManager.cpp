@@ -124,7 +124,9 @@ std::vector<TutoStepRefs> TutoListenerManager::RefsOf(const TutoListenerData& a_
     std::vector<TutoStepRefs> refs;
     for (int tutoId = 0; tutoId < static_cast<int>(a_data.stepConditions.size()); ++tutoId) {
         TutoPhase* asset = a_data.stepConditions[static_cast<size_t>(tutoId)].phase.get();
-        const std::vector<TutoPhase::Phase*> phases = asset ? asset->GetPhases() : std::vector<TutoPhase::Phase*>{};
+        if (!asset)
+            continue;
+        const std::vector<TutoPhase::Phase*> phases = asset->GetPhases();
         for (int phaseId = 0; phaseId < static_cast<int>(phases.size()); ++phaseId) {
             const std::vector<const TutoStep*> steps = phases[static_cast<size_t>(phaseId)]->Steps();
             for (int stepId = 0; stepId < static_cast<int>(steps.size()); ++stepId) {
