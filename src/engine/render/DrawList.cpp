@@ -176,10 +176,14 @@ DrawList::Room DrawList::Reserve(const Texture* a_texture, const Paint& a_paint,
     if (m_calls.empty() || needsClear || isWindowFull || m_calls.back().mask != m_mask ||
         m_calls.back().clip != m_clips.back())
         StartCall();
-    const DrawVertex style{.color = ToVertexColor(a_paint.color, a_paint.blend),
-                           .slot = SlotOf(a_texture),
-                           .saturation = ToByte(a_paint.saturation),
-                           .dissolve = ToByte(a_paint.dissolve)};
+    if (a_paint != m_lastPaint) {
+        m_lastPaint = a_paint;
+        m_lastStyle = {.color = ToVertexColor(a_paint.color, a_paint.blend),
+                       .saturation = ToByte(a_paint.saturation),
+                       .dissolve = ToByte(a_paint.dissolve)};
+    }
+    DrawVertex style = m_lastStyle;
+    style.slot = SlotOf(a_texture);
     DrawCall& call = m_calls.back();
     call.indexCount += static_cast<uint32_t>(a_indexCount);
     call.hasEffects |= style.saturation != 255 || style.dissolve != 0;

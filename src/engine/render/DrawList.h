@@ -28,6 +28,8 @@ struct Paint {
     float saturation = 1; // 0 is grey
     float dissolve = 0;   // 1 is wholly eaten away
     EBlend blend = EBlend::Normal;
+
+    bool operator==(const Paint&) const = default;
 };
 
 // A place on a texture page, in 16-bit fractions of its size. One outside the page stands at its edge, where the
@@ -167,6 +169,9 @@ private:
     EMask m_mask = EMask::None;
     bool m_mustClearMask = false;
     int m_texturesPerCall = DrawCall::kMaxTextures;
+    // The last paint and its bytes: the parts of one figure, or the letters of one text, mostly share a paint.
+    Paint m_lastPaint{.color = kClear};
+    DrawVertex m_lastStyle{};
 };
 
 } // namespace cb
