@@ -68,6 +68,27 @@ TEST_F(MatchSelection, PlayQueuesOnlyAGroupThatFitsAndOnlyForItsLeader)
     }
 }
 
+// A wait that a refusal or another Play button ended has nothing to fall back from.
+TEST_F(MatchSelection, TheFallbackIsOfferedOnlyWhileMatchmakingStillWaits)
+{
+    MatchRecord slow = Match("Duel");
+    slow.fallbackMatch = "Solo";
+    storage().SetMatches({Match("Solo"), slow});
+    storage().SetSelectedMatchName("Duel", EMatchType::Battle);
+    core().uiManager->LoadPanel("FallbackMatchPopupPanel");
+    const Node& offer = NodeAt("FallbackMatchPopupPanel");
+    auto& button = Place<LaunchButton>("LaunchButton");
+    for (const bool stillWaits : {false, true}) {
+        SCOPED_TRACE(stillWaits);
+        button.OnLaunchClicked();
+        ASSERT_TRUE(storage().WaitingMatchmaking());
+        Pass(button.matchFallbackTiming / 2);
+        storage().SetWaitingMatchmaking(stillWaits);
+        Pass(button.matchFallbackTiming / 2 + 1);
+        EXPECT_EQ(offer.IsActive(), stillWaits);
+    }
+}
+
 TEST_F(MatchSelection, TheBattleListReplacesAStaleChoiceButNeverTheLeaders)
 {
     storage().SetSelectedMatchName("Gone", EMatchType::Battle);

@@ -174,6 +174,9 @@ Task LaunchButton::OfferFallbackLater()
 {
     co_await WaitSeconds(matchFallbackTiming);
     const Core& core = Core::Instance();
+    // A refusal or a Cancel on another Play button may have ended the wait meanwhile: then there is nothing to leave.
+    if (!core.tempStorage->WaitingMatchmaking())
+        co_return;
     const auto fallback =
         m_selectedMatchInfo ? core.tempStorage->GetMatchInfo(m_selectedMatchInfo->info.fallbackMatch) : nullptr;
     auto* offer = core.uiManager->FindPanel<FallbackMatchPopupPanel>("FallbackMatchPopupPanel");
