@@ -113,6 +113,21 @@ TEST_F(Login, ALaterStartDownloadsOnlyWhatHasChangedOrIsDamaged)
     EXPECT_THAT(GamedataDownloads(), ElementsAre("RetrieveGamedataStory"));
 }
 
+TEST_F(Login, AnEmptyListOfLeaguesReplacesTheLeaguesKnown)
+{
+    LogIn();
+    const auto& leagues = core().tempStorage->progress.leagues;
+    EXPECT_FALSE(leagues.empty());
+    const int64_t downloads = Count("RetrieveGamedataLeagues");
+
+    Server("touchGamedata", R"({"kind": "leagues"})");
+    Fault(RetrieveGamedataLeagues, 200, R"({"hash": "none", "data": "{\"leagues\": []}"})");
+    Send(RetrieveGamedataHashes);
+    Settle();
+    EXPECT_EQ(Count("RetrieveGamedataLeagues"), downloads + 1);
+    EXPECT_THAT(leagues, IsEmpty());
+}
+
 TEST_F(Login, EmptyGamedataIsAskedForAtTheSupervisorsPaceWhileAnswersAreHeld)
 {
     Server(

@@ -76,8 +76,7 @@ void ProcessGamemodes(const GamemodesDocument& a_document)
 
 void ProcessLeagues(const JsonLeagues& a_document)
 {
-    if (!a_document.leagues.empty())
-        GameUtility::ClearAllLeagues();
+    GameUtility::ClearAllLeagues();
     for (const JsonLeagues::League& league : a_document.leagues)
         if (!league.guid.empty())
             GameUtility::AddLeague(league);
