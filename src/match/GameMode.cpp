@@ -185,7 +185,9 @@ void GameMode::MatchUpdate(EMatchState a_state)
         // The bugle sounds once, not again when a lost link comes back.
         if (!std::exchange(m_hasSoundedStart, true))
             PlayUiSound("MatchStart");
-        terrainManager->cameraMgr->StopCinematicAnimation();
+        // The server says so again when a lost link comes back; the view is then the player's, and stays.
+        if (terrainManager->cameraMgr->IsAnimationPlaying())
+            terrainManager->cameraMgr->StopCinematicAnimation();
         break;
     case EMatchState::Finished:
     case EMatchState::Waiting:
