@@ -11,11 +11,15 @@
 #include "match/hud/cardview/CardDisplayer.h"
 #include "playerdata/cards/Card.h"
 #include "playerdata/cards/CardManager.h"
+#include "playerdata/chests/ChestManager.h"
 #include "playerdata/inventory/InventoryManager.h"
 #include "playerdata/profile/ProfileManager.h"
 #include "playerdata/story/StoryManager.h"
 #include "screens/shared/avatar/AvatarFrameItem.h"
 #include "screens/shared/avatar/AvatarPortraitItem.h"
+#include "screens/shared/chests/ChestObject.h"
+#include "screens/shared/rewards/RewardPicture.h"
+#include "screens/shared/rewards/RewardTile.h"
 #include "story/StoryPanel.h"
 #include "story/map/RegionObject.h"
 #include "story/map/RegionStrip.h"
@@ -170,6 +174,7 @@ protected:
         auto bison = std::make_shared<Card>();
         bison->SetData({.name = "Bison", .rarity = ERarity::Epic});
         core().cardManager->AddCard(bison);
+        core().chestManager->SetData({.chests = {{.name = "Iron", .label = "KEY_CHEST_IRON"}}});
         core().inventoryManager->CreateItem("Barrage")->SetStaticData(
             {.name = "Barrage", .label = "KEY_BOOSTER_BARRAGE", .icon = "Booster_Barrage"});
     }
@@ -199,6 +204,12 @@ protected:
             return {"frame", frame->data ? frame->data->Name() : "", lastText};
         if (const auto* portrait = a_row.Get<AvatarPortraitItem>())
             return {"portrait", portrait->data ? portrait->data->Name() : "", lastText};
+        if (const auto* tile = a_row.Get<RewardTile>()) {
+            const RewardPicture& picture = *tile->picture;
+            const bool isChest = picture.chestObject->GetNode().IsActive();
+            const auto& icon = picture.iconImage->sprite;
+            return {"tile", isChest ? "chest" : (icon ? icon->Name() : ""), lastText};
+        }
         if (card && card->GetNode().IsActiveInTree())
             return {"card", card->cardData->name, lastText};
         return {"other", "", lastText};
@@ -226,6 +237,9 @@ TEST_F(RewardPreviewTest, EachKindOfRewardHasARowOfItsOwn)
          {{"simple", "CardPiece_Legendary", "x5"}}},
         {{.data = "5", .type = "cardpiece", .guarantees = {{"rarity", "rare"}}}, {{"simple", "CardPiece_Rare", "x5"}}},
         {{.data = "40", .type = "xp"}, {}},
+        // Neither has a picture by amount, so they keep the look of the other reward screens.
+        {{.data = "Iron", .type = "chest"}, {{"tile", "chest", "Iron Chest"}}},
+        {{.data = "2", .type = "life"}, {{"tile", "Pile_Life", "2"}}},
     };
     for (const auto& [reward, rows] : cases) {
         SCOPED_TRACE(reward.type + " " + reward.data);

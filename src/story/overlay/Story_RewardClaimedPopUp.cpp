@@ -18,6 +18,7 @@
 #include "screens/shared/avatar/AvatarFrameItem.h"
 #include "screens/shared/avatar/AvatarPortraitItem.h"
 #include "screens/shared/currency/CurrencyStepAmountRenderer.h"
+#include "screens/shared/rewards/RewardTile.h"
 #include "story/overlay/Story_CardItem.h"
 #include "story/overlay/Story_SimpleItem.h"
 
@@ -44,6 +45,7 @@ void Story_RewardClaimedPopUp::Describe(Type<Story_RewardClaimedPopUp>& a_type)
     a_type.Field("cardItemTemplate", &Story_RewardClaimedPopUp::cardItemTemplate);
     a_type.Field("frameTemplate", &Story_RewardClaimedPopUp::frameTemplate);
     a_type.Field("portraitTemplate", &Story_RewardClaimedPopUp::portraitTemplate);
+    a_type.Field("tileTemplate", &Story_RewardClaimedPopUp::tileTemplate);
     a_type.Required("currencyStepAmountRenderer", &Story_RewardClaimedPopUp::currencyStepAmountRenderer);
     a_type.Required("raritySpritesData", &Story_RewardClaimedPopUp::raritySpritesData);
 }
@@ -116,8 +118,18 @@ void Story_RewardClaimedPopUp::AddBooster(const RewardContent& a_reward)
 
 void Story_RewardClaimedPopUp::AddAmount(const RewardContent& a_reward, EGainType a_type)
 {
+    const std::string_view amount = AmountOf(a_reward.data);
+    auto sprite = currencyStepAmountRenderer->GetSprite(a_type, amount);
+    if (!sprite && tileTemplate) {
+        // An empty picture over a chest's name would tell the player nothing. An amount still reads as sent.
+        RewardTile& tile = AddItem(*tileTemplate);
+        tile.SetData(a_reward);
+        if (ParseInteger<int64_t>(amount))
+            tile.caption->SetLiteral(a_reward.data);
+        return;
+    }
     const Story_SimpleItem& item = AddItem(*simpleItemTemplate);
-    item.image->sprite = currencyStepAmountRenderer->GetSprite(a_type, AmountOf(a_reward.data));
+    item.image->sprite = std::move(sprite);
     item.text->SetLiteral(a_reward.data);
 }
 

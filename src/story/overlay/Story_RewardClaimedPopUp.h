@@ -9,6 +9,7 @@ namespace cb {
 class AvatarFrameItem;
 class AvatarPortraitItem;
 class CurrencyStepAmountRenderer;
+class RewardTile;
 class Story_CardItem;
 class Story_SimpleItem;
 struct RaritySpritesData;
@@ -24,6 +25,8 @@ public:
     Ref<Story_CardItem> cardItemTemplate;
     Ref<AvatarFrameItem> frameTemplate;
     Ref<AvatarPortraitItem> portraitTemplate;
+    // For a chest or a life, which have no picture by amount: the reward tile of the other screens shows them.
+    Ref<RewardTile> tileTemplate;
     std::shared_ptr<const CurrencyStepAmountRenderer> currencyStepAmountRenderer;
     std::shared_ptr<const RaritySpritesData> raritySpritesData;
 
