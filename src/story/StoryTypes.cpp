@@ -12,6 +12,7 @@
 #include "story/map/StepObject_Data.h"
 #include "story/map/StepObject_Star.h"
 #include "story/map/StoryScrollTouch.h"
+#include "story/overlay/Story_CardItem.h"
 #include "story/overlay/Story_RegionInfo.h"
 #include "story/overlay/Story_RegionUnlockedPopUp.h"
 #include "story/overlay/Story_RewardClaimedPopUp.h"
@@ -27,7 +28,7 @@ void RegisterStoryTypes(TypeRegistry& a_types)
     a_types.Add<RegionsDisplayer, RegionStrip, RegionObject, RegionSeparator, StoryScrollTouch>();
     a_types.Add<StepObject, StepObject_Star, StepObject_Data>();
     a_types.Add<Story_RegionInfo, Story_RegionUnlockedPopUp, Story_TollPopUp, Story_RewardClaimedPopUp>();
-    a_types.Add<Story_SimpleItem>();
+    a_types.Add<Story_SimpleItem, Story_CardItem>();
     RegisterTutoTypes(a_types);
 }
 

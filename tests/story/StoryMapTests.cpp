@@ -2,16 +2,35 @@
 #include "app/Managers.h"
 #include "core/content/AssetLoader.h"
 #include "core/panels/UIManager.h"
+#include "engine/base/Log.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/NodeTemplate.h"
+#include "engine/text/RichText.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "match/hud/cardview/CardDisplayer.h"
+#include "playerdata/cards/Card.h"
+#include "playerdata/cards/CardManager.h"
+#include "playerdata/chests/ChestManager.h"
+#include "playerdata/inventory/InventoryManager.h"
 #include "playerdata/profile/ProfileManager.h"
 #include "playerdata/story/StoryManager.h"
+#include "screens/shared/avatar/AvatarFrameItem.h"
+#include "screens/shared/avatar/AvatarPortraitItem.h"
+#include "screens/shared/chests/ChestObject.h"
+#include "screens/shared/rewards/RewardPicture.h"
+#include "screens/shared/rewards/RewardTile.h"
 #include "story/StoryPanel.h"
 #include "story/map/RegionObject.h"
 #include "story/map/RegionStrip.h"
 #include "story/map/RegionsDisplayer.h"
 #include "story/map/StepObject.h"
+#include "story/overlay/Story_RewardClaimedPopUp.h"
+#include "story/overlay/Story_SimpleItem.h"
 #include "story/overlay/Story_TollPopUp.h"
 #include "tests/support/GameTest.h"
+
+#include <gmock/gmock.h>
 
 namespace cb {
 namespace {
@@ -130,6 +149,114 @@ TEST_F(StoryMapTest, APaidTollChargesItsOwnCostsOnceForEachCurrency)
     EXPECT_EQ(Self().mojo, 0u);
     EXPECT_EQ(paid.Status(), StoryStep::EStatus::complete);
     EXPECT_EQ(shown.Status(), StoryStep::EStatus::unlocked);
+}
+
+// What a row of the reward preview is, what it shows (a picture, an avatar asset or a card) and its last text.
+struct PreviewRow {
+    std::string kind;
+    std::string shows;
+    std::string text;
+
+    bool operator==(const PreviewRow&) const = default;
+    friend std::ostream& operator<<(std::ostream& a_out, const PreviewRow& a_row)
+    {
+        return a_out << a_row.kind << " " << a_row.shows << " \"" << a_row.text << "\"";
+    }
+};
+
+class RewardPreviewTest : public StoryMapTest {
+protected:
+    void SetUp() override
+    {
+        Open(1, 0);
+        core().uiManager->LoadPanel("StoryPanel");
+        core().uiManager->DisplayPanel("StoryPanel");
+        auto bison = std::make_shared<Card>();
+        bison->SetData({.name = "Bison", .rarity = ERarity::Epic});
+        core().cardManager->AddCard(bison);
+        core().chestManager->SetData({.chests = {{.name = "Iron", .label = "KEY_CHEST_IRON"}}});
+        core().inventoryManager->CreateItem("Barrage")->SetStaticData(
+            {.name = "Barrage", .label = "KEY_BOOSTER_BARRAGE", .icon = "Booster_Barrage"});
+    }
+
+    static Story_RewardClaimedPopUp& Popup() { return *StoryPanel::Find()->rewardClaimedPopUp; }
+
+    std::vector<PreviewRow> Preview(const std::vector<RewardContent>& a_rewards)
+    {
+        Popup().Display(a_rewards);
+        Pass(1);
+        std::vector<PreviewRow> rows;
+        for (const auto& node : Popup().itemContent->Children()) {
+            if (node->IsActiveInTree())
+                rows.push_back(RowOf(*node));
+        }
+        return rows;
+    }
+
+    static PreviewRow RowOf(const Node& a_row)
+    {
+        const std::vector<Text*> texts = a_row.GetAllInChildren<Text>();
+        const std::string lastText = texts.empty() ? "" : PlainText(texts.back()->GetText());
+        const CardDisplayer* card = a_row.GetInChildren<CardDisplayer>();
+        if (const auto* item = a_row.Get<Story_SimpleItem>())
+            return {"simple", item->image->sprite ? item->image->sprite->Name() : "", PlainText(item->text->GetText())};
+        if (const auto* frame = a_row.Get<AvatarFrameItem>())
+            return {"frame", frame->data ? frame->data->Name() : "", lastText};
+        if (const auto* portrait = a_row.Get<AvatarPortraitItem>())
+            return {"portrait", portrait->data ? portrait->data->Name() : "", lastText};
+        if (const auto* tile = a_row.Get<RewardTile>()) {
+            const RewardPicture& picture = *tile->picture;
+            const bool isChest = picture.chestObject->GetNode().IsActive();
+            const auto& icon = picture.iconImage->sprite;
+            return {"tile", isChest ? "chest" : (icon ? icon->Name() : ""), lastText};
+        }
+        if (card && card->GetNode().IsActiveInTree())
+            return {"card", card->cardData->name, lastText};
+        return {"other", "", lastText};
+    }
+};
+
+TEST_F(RewardPreviewTest, EachKindOfRewardHasARowOfItsOwn)
+{
+    const struct {
+        RewardContent reward;
+        std::vector<PreviewRow> rows;
+    } cases[] = {
+        {{.data = "100", .type = "thune"}, {{"simple", "Pile_Thune_1", "100"}}},
+        // The lower end of a range picks the picture.
+        {{.data = "100-2000", .type = "thune"}, {{"simple", "Pile_Thune_1", "100-2000"}}},
+        {{.data = "300", .type = "mojo"}, {{"simple", "Pile_Mojo_3", "300"}}},
+        {{.data = "2", .type = "booster_Barrage"}, {{"simple", "Booster_Barrage", "2 Barrage"}}},
+        {{.data = "2", .type = "booster_Unheard"}, {}},
+        {{.data = "Frame_Brass", .type = "frame"}, {{"frame", "Frame_Brass", "Frame"}}},
+        {{.data = "Portrait_Bison", .type = "portrait"}, {{"portrait", "Portrait_Bison", "Portrait"}}},
+        {{.data = "Bison", .type = "card"}, {{"card", "Bison", "New"}}},
+        {{.data = "5", .type = "cardpiece_Bison"}, {{"simple", "CardPiece_Epic", "x5"}}},
+        // A single rarity guarantee wins over the card's own rarity.
+        {{.data = "5", .type = "cardpiece_Bison", .guarantees = {{"rarity", "legendary"}}},
+         {{"simple", "CardPiece_Legendary", "x5"}}},
+        {{.data = "5", .type = "cardpiece", .guarantees = {{"rarity", "rare"}}}, {{"simple", "CardPiece_Rare", "x5"}}},
+        {{.data = "40", .type = "xp"}, {}},
+        // Neither has a picture by amount, so they keep the look of the other reward screens.
+        {{.data = "Iron", .type = "chest"}, {{"tile", "chest", "Iron Chest"}}},
+        {{.data = "2", .type = "life"}, {{"tile", "Pile_Life", "2"}}},
+    };
+    for (const auto& [reward, rows] : cases) {
+        SCOPED_TRACE(reward.type + " " + reward.data);
+        EXPECT_EQ(Preview({reward}), rows);
+        EXPECT_FLOAT_EQ(Popup().GetNode().Scale().x, 1);
+    }
+}
+
+TEST_F(RewardPreviewTest, PiecesOfNoCardAndNoRarityStopThePreview)
+{
+    std::string errors;
+    const LogSink sink([&](const LogEntry& a_entry) { errors.append(a_entry.message); });
+    const std::vector<PreviewRow> rows =
+        Preview({{.data = "100", .type = "thune"}, {.data = "5", .type = "cardpiece"}, {.data = "30", .type = "mojo"}});
+    EXPECT_EQ(rows, (std::vector<PreviewRow>{{"simple", "Pile_Thune_1", "100"}}));
+    EXPECT_THAT(errors, testing::HasSubstr("CardPiece Reward haven't guarantees or cardName"));
+    EXPECT_FLOAT_EQ(Popup().GetNode().Scale().x, 0);
 }
 
 } // namespace
