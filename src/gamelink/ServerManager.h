@@ -102,9 +102,11 @@ private:
     void EnetThread();
     void CheckServerObjectStatusUpdate();
     void HostService();
+    void TreatHostEvents(std::vector<EnetEvent> a_events);
     void QueueEvent(ConnectionEvent a_event);
     void ReceivePacket(std::shared_ptr<ServerObject> a_record, std::vector<uint8_t> a_bytes);
     void SendQueuedPackets();
+    std::shared_ptr<ServerObject> SealerOf(PeerId a_peer) const;
     DatagramResult OnSend(PeerId a_to, std::span<const uint8_t> a_datagram, std::span<uint8_t> a_buffer) override;
     DatagramResult OnReceive(PeerId a_from, std::span<const uint8_t> a_datagram, std::span<uint8_t> a_buffer) override;
 
@@ -112,7 +114,7 @@ private:
     std::thread m_enetThread;
     std::atomic<bool> m_runThread = false;
 
-    // Also guards the records' changes of status. Re-entrant, because disconnecting sends a datagram at once.
+    // Also guards the records' changes of status. Re-entrant, because disconnecting may send a datagram at once.
     mutable std::recursive_mutex m_tableMutex;
     std::map<EServerType, std::shared_ptr<ServerObject>> m_servers;
 
@@ -121,6 +123,9 @@ private:
     std::vector<ConnectionEvent> m_events;
     std::vector<ReceivedPacket> m_received;
     std::vector<OutgoingPacket> m_outgoing;
+
+    // Records that have left the table while ENet still repeats their farewell, by peer. On the network thread.
+    std::map<PeerId, std::shared_ptr<ServerObject>> m_closing;
 
     // By key rather than by connection: a reconnection with the same token must not use a nonce again.
     std::map<DatagramKey, uint64_t> m_nextSequence;

@@ -15,6 +15,12 @@ namespace {
 constexpr std::chrono::milliseconds kPassInterval{16};
 constexpr uint32_t kClientDisconnectData = 1;
 
+// How long a farewell is repeated while the server does not acknowledge it. While the link goes on, as when a match is
+// left, that leaves time for several tries over a poor network; the thread's last wait is short, so that pausing and
+// quitting stay prompt.
+constexpr std::chrono::milliseconds kFarewellPatience{5000};
+constexpr std::chrono::milliseconds kLastFarewellWait{250};
+
 } // namespace
 
 void ServerManager::EnetThread()
@@ -30,6 +36,7 @@ void ServerManager::EnetThread()
     Guarded("EnetThread", [this] {
         CheckServerObjectStatusUpdate();
         m_host->Flush();
+        TreatHostEvents(m_host->FinishDisconnections(kLastFarewellWait));
     });
 }
 
@@ -40,7 +47,8 @@ void ServerManager::CheckServerObjectStatusUpdate()
         if (record->ConnectionStatus() == EConnectionStatus::RequestConnection) {
             record->Connect(*m_host);
         } else if (record->ConnectionStatus() == EConnectionStatus::RequestDisconnection) {
-            record->Disconnect(*m_host, kClientDisconnectData);
+            if (record->Disconnect(*m_host, kClientDisconnectData, kFarewellPatience))
+                m_closing[record->Peer()] = record;
             RemoveServerObj(*record, 0);
             QueueEvent({ConnectionEvent::EType::Closed, record});
         }
@@ -49,7 +57,15 @@ void ServerManager::CheckServerObjectStatusUpdate()
 
 void ServerManager::HostService()
 {
-    for (EnetEvent& event : m_host->Service()) {
+    TreatHostEvents(m_host->Service());
+}
+
+void ServerManager::TreatHostEvents(std::vector<EnetEvent> a_events)
+{
+    for (EnetEvent& event : a_events) {
+        // The end of a farewell: the record had already left the table.
+        if (event.type == EnetEvent::EType::Disconnect && m_closing.erase(event.peer) > 0)
+            continue;
         auto record = GetServerObject(event.peer);
         const bool isConnect = event.type == EnetEvent::EType::Connect;
         if (event.type == EnetEvent::EType::Receive)
@@ -104,9 +120,16 @@ void ServerManager::SendQueuedPackets()
         m_host->Flush();
 }
 
+// A record that has left the table still seals its farewell, and opens the answer.
+std::shared_ptr<ServerObject> ServerManager::SealerOf(PeerId a_peer) const
+{
+    const auto closing = m_closing.find(a_peer);
+    return closing != m_closing.end() ? closing->second : GetServerObject(a_peer);
+}
+
 DatagramResult ServerManager::OnSend(PeerId a_to, std::span<const uint8_t> a_datagram, std::span<uint8_t> a_buffer)
 {
-    const auto record = GetServerObject(a_to);
+    const auto record = SealerOf(a_to);
     if (!record || !record->m_encryptionActive)
         return a_datagram;
 
@@ -119,7 +142,7 @@ DatagramResult ServerManager::OnSend(PeerId a_to, std::span<const uint8_t> a_dat
 
 DatagramResult ServerManager::OnReceive(PeerId a_from, std::span<const uint8_t> a_datagram, std::span<uint8_t> a_buffer)
 {
-    const auto record = GetServerObject(a_from);
+    const auto record = SealerOf(a_from);
     if (!record || a_datagram.size() < kEncryptionOverhead)
         return std::nullopt;
 

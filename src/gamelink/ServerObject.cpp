@@ -42,12 +42,13 @@ void ServerObject::Connect(EnetHost& a_host)
     LogStep(fmt::format("Connect();   ({}:{})", adress, port));
 }
 
-void ServerObject::Disconnect(EnetHost& a_host, uint32_t a_data)
+bool ServerObject::Disconnect(EnetHost& a_host, uint32_t a_data, std::chrono::milliseconds a_patience)
 {
-    a_host.Disconnect(m_peer, a_data);
+    const bool isSayingFarewell = a_host.DisconnectGracefully(m_peer, a_data, a_patience);
     const bool wasConnected = m_connectionStatus == EConnectionStatus::Connected;
     m_connectionStatus = wasConnected ? EConnectionStatus::Disconnecting : EConnectionStatus::Disconnected;
     LogStep(PeerIsNull() ? "Disconnect(); -> (peer.IsNull)" : "Disconnect(); -> (!peer.IsNull)");
+    return isSayingFarewell;
 }
 
 void ServerObject::Connected()

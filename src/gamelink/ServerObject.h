@@ -6,6 +6,7 @@
 #include "gamelink/transport/Peer.h"
 
 #include <atomic>
+#include <chrono>
 
 namespace cb {
 
@@ -70,7 +71,8 @@ private:
     static constexpr int64_t kNoPing = -1;
 
     void Connect(EnetHost& a_host);
-    void Disconnect(EnetHost& a_host, uint32_t a_data);
+    // True while ENet still repeats the farewell, whose datagrams are to be sealed all the same.
+    bool Disconnect(EnetHost& a_host, uint32_t a_data, std::chrono::milliseconds a_patience);
     void Connected();
     void Disconnected(uint32_t a_reason);
     void SendAuth(std::vector<uint8_t> a_packet);

@@ -7,9 +7,42 @@
 #include "gamelink/protocol/ConnectionMessages.h"
 #include "tools/server/game/Gate.h"
 
+#include <enet/protocol.h>
 #include <gtest/gtest.h>
+#include <sodium.h>
 
 namespace cb {
+
+// By the library itself, not by the code under test.
+inline std::optional<std::vector<uint8_t>> Open(const std::vector<uint8_t>& a_datagram, const DatagramKey& a_key)
+{
+    if (a_datagram.size() < 24)
+        return std::nullopt;
+    uint8_t nonce[12]{};
+    std::copy_n(a_datagram.begin(), 8, nonce + 4);
+    std::vector<uint8_t> plain(a_datagram.size());
+    unsigned long long size = 0;
+    if (crypto_aead_chacha20poly1305_ietf_decrypt(plain.data(), &size, nullptr, &a_datagram[8], a_datagram.size() - 8,
+                                                  nullptr, 0, nonce, a_key.data()) != 0)
+        return std::nullopt;
+    EXPECT_EQ(size + 24, a_datagram.size());
+    plain.resize(size);
+    return plain;
+}
+
+// Whether a plain ENet datagram ends its connection. Acknowledgements are the only commands that may come before.
+inline bool IsFarewell(const std::vector<uint8_t>& a_plain)
+{
+    if (a_plain.size() < 2)
+        return false;
+    size_t offset = ((a_plain[0] << 8) & ENET_PROTOCOL_HEADER_FLAG_SENT_TIME) != 0 ? 4 : 2;
+    for (; offset < a_plain.size(); offset += sizeof(ENetProtocolAcknowledge)) {
+        const uint8_t command = a_plain[offset] & ENET_PROTOCOL_COMMAND_MASK;
+        if (command != ENET_PROTOCOL_COMMAND_ACKNOWLEDGE)
+            return command == ENET_PROTOCOL_COMMAND_DISCONNECT;
+    }
+    return false;
+}
 
 class Link : public testing::Test {
 protected:
@@ -41,7 +74,14 @@ protected:
                 relay.Send(client, *bytes);
             } else {
                 client = from;
-                fromClient.emplace_back(bytes->begin(), bytes->end());
+                const Datagram& datagram = fromClient.emplace_back(bytes->begin(), bytes->end());
+                if (farewellsToDrop > 0) {
+                    const auto plain = Open(datagram, gate->Token().ctsKey);
+                    if (plain && IsFarewell(*plain)) {
+                        --farewellsToDrop;
+                        continue;
+                    }
+                }
                 relay.Send(server, *bytes);
             }
         }
@@ -92,6 +132,16 @@ protected:
     bool Authenticate() { return Authenticate(gate->Token().MakeAuthMessage<cts_AuthWithGameToken>()); }
     bool Join() { return RequestConnection() && RunUntil(EConnectionStatus::Connected) && Authenticate(); }
 
+    // A server in place of the last one, whose goodbye to the client is lost on the way.
+    void ReplaceGateUnheard()
+    {
+        gate.emplace(server::ETokenKind::Player);
+        std::array<uint8_t, 4096> buffer;
+        Endpoint from;
+        while (relay.Receive(buffer, from)) {
+        }
+    }
+
     std::optional<server::Gate> gate{std::in_place, server::ETokenKind::Player};
     std::vector<server::Gate::Event> gateEvents;
     UdpSocket relay{Endpoint::Resolve("127.0.0.1", 0)};
@@ -99,6 +149,7 @@ protected:
     std::vector<Datagram> fromClient;
     std::vector<Datagram> fromServer;
     bool tamperWithServer = false;
+    int farewellsToDrop = 0; // of the client's sealed datagrams that end its connection
     ServerManager servers;
     PacketManager packets{servers};
 };

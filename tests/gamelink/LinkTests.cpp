@@ -2,30 +2,12 @@
 
 #include "engine/base/Log.h"
 
-#include <sodium.h>
-
+#include <atomic>
 #include <numeric>
 #include <ranges>
 
 namespace cb {
 namespace {
-
-// By the library itself, not by the code under test.
-std::optional<std::vector<uint8_t>> Open(const std::vector<uint8_t>& a_datagram, const DatagramKey& a_key)
-{
-    if (a_datagram.size() < 24)
-        return std::nullopt;
-    uint8_t nonce[12]{};
-    std::copy_n(a_datagram.begin(), 8, nonce + 4);
-    std::vector<uint8_t> plain(a_datagram.size());
-    unsigned long long size = 0;
-    if (crypto_aead_chacha20poly1305_ietf_decrypt(plain.data(), &size, nullptr, &a_datagram[8], a_datagram.size() - 8,
-                                                  nullptr, 0, nonce, a_key.data()) != 0)
-        return std::nullopt;
-    EXPECT_EQ(size + 24, a_datagram.size());
-    plain.resize(size);
-    return plain;
-}
 
 std::vector<uint64_t> SequencesUnder(const DatagramKey& a_key, const std::vector<std::vector<uint8_t>>& a_datagrams)
 {
@@ -42,6 +24,22 @@ bool CountsFromZero(const std::vector<uint64_t>& a_sequences)
 {
     return !a_sequences.empty() &&
            std::ranges::equal(a_sequences, std::views::iota(uint64_t{0}, uint64_t{a_sequences.size()}));
+}
+
+// Whether no plain datagram follows the first sealed one.
+bool StaysSealed(const DatagramKey& a_key, const std::vector<std::vector<uint8_t>>& a_datagrams)
+{
+    const auto isSealed = [&](const std::vector<uint8_t>& a_datagram) { return Open(a_datagram, a_key).has_value(); };
+    const auto first = std::ranges::find_if(a_datagrams, isSealed);
+    return first != a_datagrams.end() && std::all_of(first, a_datagrams.end(), isSealed);
+}
+
+size_t FarewellsUnder(const DatagramKey& a_key, const std::vector<std::vector<uint8_t>>& a_datagrams)
+{
+    return std::ranges::count_if(a_datagrams, [&](const std::vector<uint8_t>& a_datagram) {
+        const auto plain = Open(a_datagram, a_key);
+        return plain && IsFarewell(*plain);
+    });
 }
 
 TEST_F(Link, StartsPlainThenEncryptsAndNeverRepeatsASequenceNumber)
@@ -114,6 +112,79 @@ TEST_F(Link, TheServerTakesNoPlainDatagramOnceAConnectionIsEncrypted)
 
     relay.Send(server, farewell);
     EXPECT_EQ(gate->Poll(0).size(), 1u);
+}
+
+TEST_F(Link, AFarewellThatIsLostIsSentAgainUnderSeal)
+{
+    ASSERT_TRUE(Join());
+    std::atomic<int> complaints = 0;
+    const LogSink sink([&](const LogEntry& a_entry) { complaints += a_entry.level != ELogLevel::Info; });
+    // As the match does when a fatal error ends it.
+    packets.SetHandler<stc_FatalError>(
+        [this](const stc_FatalError&) { servers.RequestDisconnection(EServerType::Game); });
+    farewellsToDrop = 1;
+    gate->Send(stc_FatalError{.error = "KEY_MATCH_STOPPED"});
+    ASSERT_TRUE(RunUntil(EConnectionStatus::Null));
+    const auto leftAt = std::chrono::steady_clock::now();
+
+    // Else the server would hold the player's seat until its own time-out, five seconds at the least.
+    ASSERT_TRUE(RunUntil([&] { return gateEvents.back().type == server::Gate::Event::EType::Left; }));
+    EXPECT_LT(std::chrono::steady_clock::now() - leftAt, std::chrono::seconds(3));
+    EXPECT_EQ(farewellsToDrop, 0);
+    EXPECT_GE(FarewellsUnder(gate->Token().ctsKey, fromClient), 2u);
+    EXPECT_TRUE(StaysSealed(gate->Token().ctsKey, fromClient));
+    EXPECT_TRUE(CountsFromZero(SequencesUnder(gate->Token().ctsKey, fromClient)));
+    EXPECT_EQ(complaints, 0);
+}
+
+TEST_F(Link, QuittingWaitsOnlyBrieflyForAnAnswerToItsFarewell)
+{
+    ASSERT_TRUE(Join());
+
+    // Nothing carries the farewell to the server while the link quits, so nothing answers it.
+    const auto quitAt = std::chrono::steady_clock::now();
+    servers.Exit();
+    EXPECT_LT(std::chrono::steady_clock::now() - quitAt, std::chrono::seconds(1));
+
+    Relay();
+    EXPECT_GE(FarewellsUnder(gate->Token().ctsKey, fromClient), 1u);
+    EXPECT_TRUE(StaysSealed(gate->Token().ctsKey, fromClient));
+    EXPECT_TRUE(CountsFromZero(SequencesUnder(gate->Token().ctsKey, fromClient)));
+}
+
+TEST_F(Link, AConnectionRightAfterLeavingDoesNotWaitForTheFarewell)
+{
+    ASSERT_TRUE(Join());
+    std::atomic<int> complaints = 0;
+    const LogSink sink([&](const LogEntry& a_entry) { complaints += a_entry.level != ELogLevel::Info; });
+    farewellsToDrop = 1'000;
+    servers.RequestDisconnection(EServerType::Game);
+    ASSERT_TRUE(RunUntil(EConnectionStatus::Null));
+
+    // The next match is at the same address, as where one port serves every match.
+    ReplaceGateUnheard();
+    const auto joinAt = std::chrono::steady_clock::now();
+    ASSERT_TRUE(Join());
+    EXPECT_LT(std::chrono::steady_clock::now() - joinAt, std::chrono::seconds(2));
+    EXPECT_TRUE(CountsFromZero(SequencesUnder(gate->Token().ctsKey, fromClient)));
+    EXPECT_EQ(complaints, 0);
+}
+
+TEST_F(Link, AFarewellGivesUpTheLastSlotToANewConnection)
+{
+    servers.Exit();
+    servers.hostSettings.peerCount = 1;
+    servers.Enter();
+    ASSERT_TRUE(Join());
+    farewellsToDrop = 1'000;
+    servers.RequestDisconnection(EServerType::Game);
+    ASSERT_TRUE(RunUntil(EConnectionStatus::Null));
+
+    // Another server, called straight, while the one slot still waits for an answer from the first.
+    ReplaceGateUnheard();
+    ASSERT_TRUE(RequestConnection("127.0.0.1", gate->LocalPort()));
+    ASSERT_TRUE(RunUntil(EConnectionStatus::Connected));
+    EXPECT_TRUE(Authenticate());
 }
 
 TEST_F(Link, OnlyTheRightTokenOfTheRightKindAuthenticates)

@@ -5,12 +5,17 @@
 #include <algorithm>
 #include <cstring>
 #include <stdexcept>
+#include <thread>
+#include <utility>
 
 namespace cb {
 
 using DatagramBuffer = std::array<uint8_t, ENET_PROTOCOL_MAXIMUM_MTU + kEncryptionOverhead>;
 
 namespace {
+
+// How often the last wait for acknowledgements looks for them: a small share of a round trip on loopback.
+constexpr std::chrono::milliseconds kFarewellPoll{2};
 
 // A server repeats its answer to a call until it is acknowledged, so a call that was given up mid-way is still answered
 // after the next one has begun, on the same slot. ENet ends the call under way when such an answer names another call;
@@ -109,7 +114,7 @@ void EnetHost::HostDeleter::operator()(ENetHost* a_host) const
 
 EnetHost::EnetHost(const Settings& a_settings, DatagramFilter& a_filter)
     : m_filter(a_filter), m_socket(a_settings.listenOn), m_isListening(a_settings.listenOn.has_value()),
-      m_peerIds(a_settings.peerCount)
+      m_peerIds(a_settings.peerCount), m_farewellEnds(a_settings.peerCount)
 {
     if (enet_initialize() != 0)
         throw std::runtime_error("ENet initialization failed.");
@@ -123,6 +128,7 @@ EnetHost::~EnetHost() = default;
 
 PeerId EnetHost::Connect(const Endpoint& a_remote, uint32_t a_channelCount, uint32_t a_data)
 {
+    MakeRoomFor(a_remote);
     const ENetAddress address{AliasOf(a_remote), a_remote.port};
     const ENetPeer* peer = enet_host_connect(m_host.get(), &address, a_channelCount, a_data);
     if (!peer)
@@ -136,6 +142,43 @@ void EnetHost::Disconnect(PeerId a_peer, uint32_t a_data)
         const SocketHook hook(*this);
         enet_peer_disconnect_now(peer, a_data);
         IdOf(peer) = PeerId::None;
+        m_farewellEnds[SlotOf(peer)].reset();
+    }
+}
+
+bool EnetHost::DisconnectGracefully(PeerId a_peer, uint32_t a_data, std::chrono::milliseconds a_patience)
+{
+    ENetPeer* peer = FindPeer(a_peer);
+    if (!peer)
+        return false;
+    {
+        // ENet tells one that has not answered the call yet at once, and frees it.
+        const SocketHook hook(*this);
+        enet_peer_disconnect(peer, a_data);
+    }
+    const size_t slot = SlotOf(peer);
+    if (peer->state == ENET_PEER_STATE_DISCONNECTED) {
+        m_peerIds[slot] = PeerId::None;
+        return false;
+    }
+    if (!m_farewellEnds[slot])
+        m_farewellEnds[slot] = std::chrono::steady_clock::now() + a_patience;
+    return true;
+}
+
+std::vector<EnetEvent> EnetHost::FinishDisconnections(std::chrono::milliseconds a_bound)
+{
+    const TimePoint end = std::chrono::steady_clock::now() + a_bound;
+    for (std::optional<TimePoint>& farewellEnd : m_farewellEnds) {
+        if (farewellEnd)
+            farewellEnd = std::min(*farewellEnd, end);
+    }
+    std::vector<EnetEvent> events;
+    for (;;) {
+        std::ranges::move(Service(), std::back_inserter(events));
+        if (!IsSayingFarewell())
+            return events;
+        std::this_thread::sleep_for(kFarewellPoll);
     }
 }
 
@@ -159,18 +202,23 @@ std::vector<EnetEvent> EnetHost::Service()
     std::vector<EnetEvent> events;
     ENetEvent event;
     while (enet_host_service(m_host.get(), &event, 0) > 0) {
-        PeerId& id = IdOf(event.peer);
+        const size_t slot = SlotOf(event.peer);
+        PeerId& id = m_peerIds.at(slot);
         if (event.type == ENET_EVENT_TYPE_CONNECT) {
             events.push_back({EnetEvent::EType::Connect, id, event.data});
         } else if (event.type == ENET_EVENT_TYPE_DISCONNECT) {
             events.push_back({EnetEvent::EType::Disconnect, id, event.data});
             id = PeerId::None;
+            m_farewellEnds[slot].reset();
         } else if (event.type == ENET_EVENT_TYPE_RECEIVE) {
             const std::unique_ptr<ENetPacket, void (*)(ENetPacket*)> packet(event.packet, enet_packet_destroy);
             if (packet->dataLength > 0)
                 events.push_back({EnetEvent::EType::Receive, id, 0, {packet->data, packet->data + packet->dataLength}});
         }
     }
+    AbandonFarewells(std::chrono::steady_clock::now());
+    std::ranges::move(m_abandoned, std::back_inserter(events));
+    m_abandoned.clear();
     return events;
 }
 
@@ -205,9 +253,9 @@ ENetPeer* EnetHost::FindPeer(PeerId a_peer) const
     return a_peer != PeerId::None && slot != m_peerIds.end() ? &m_host->peers[slot - m_peerIds.begin()] : nullptr;
 }
 
-PeerId& EnetHost::IdOf(const ENetPeer* a_peer)
+size_t EnetHost::SlotOf(const ENetPeer* a_peer) const
 {
-    return m_peerIds.at(static_cast<size_t>(a_peer - m_host->peers));
+    return static_cast<size_t>(a_peer - m_host->peers);
 }
 
 // A filter must tell connections apart during their handshake, when ENet has not announced them yet.
@@ -228,6 +276,44 @@ PeerId EnetHost::PeerAt(const Endpoint& a_endpoint) const
             return m_peerIds[slot];
     }
     return PeerId::None;
+}
+
+bool EnetHost::IsSayingFarewell() const
+{
+    return std::ranges::any_of(m_farewellEnds, [](const std::optional<TimePoint>& a_end) { return a_end.has_value(); });
+}
+
+// A graceful disconnection gives way to a new connection: to one with the same other end, whose datagrams nothing
+// would tell from its own, and to any other when it holds the last slot.
+void EnetHost::MakeRoomFor(const Endpoint& a_remote)
+{
+    std::optional<size_t> oldest;
+    bool isFull = true;
+    for (size_t slot = 0; slot < m_peerIds.size(); ++slot) {
+        if (m_farewellEnds[slot] && EndpointOf(m_host->peers[slot].address.host) == a_remote)
+            AbandonFarewell(slot);
+        else if (m_farewellEnds[slot] && (!oldest || m_peerIds[slot] < m_peerIds[*oldest]))
+            oldest = slot;
+        isFull &= m_host->peers[slot].state != ENET_PEER_STATE_DISCONNECTED;
+    }
+    if (isFull && oldest)
+        AbandonFarewell(*oldest);
+}
+
+void EnetHost::AbandonFarewells(TimePoint a_now)
+{
+    for (size_t slot = 0; slot < m_farewellEnds.size(); ++slot) {
+        if (m_farewellEnds[slot] && *m_farewellEnds[slot] <= a_now)
+            AbandonFarewell(slot);
+    }
+}
+
+// ENet sends nothing when it resets a peer: the other end hears no more of it, sealed or plain.
+void EnetHost::AbandonFarewell(size_t a_slot)
+{
+    enet_peer_reset(&m_host->peers[a_slot]);
+    m_abandoned.push_back({EnetEvent::EType::Disconnect, std::exchange(m_peerIds[a_slot], PeerId::None)});
+    m_farewellEnds[a_slot].reset();
 }
 
 uint32_t EnetHost::AliasOf(const Endpoint& a_endpoint)
