@@ -1,3 +1,4 @@
+#include "core/EventManager.h"
 #include "core/localization/LocalizationManager.h"
 #include "engine/storage/Storage.h"
 #include "engine/ui/AnchoredRect.h"
@@ -8,6 +9,7 @@
 #include "playerdata/story/StoryRegion.h"
 #include "screens/menu/battle/BattlePanel.h"
 #include "screens/menu/battle/BattleRules.h"
+#include "screens/menu/battle/FallbackMatchPopupPanel.h"
 #include "screens/menu/battle/LaunchButton.h"
 #include "screens/menu/battle/MainMenu_MatchItem.h"
 #include "screens/menu/battle/MatchDetailPopupPanel_InfoPopup.h"
@@ -87,6 +89,37 @@ TEST_F(MatchSelection, TheFallbackIsOfferedOnlyWhileMatchmakingStillWaits)
         Pass(button.matchFallbackTiming / 2 + 1);
         EXPECT_EQ(offer.IsActive(), stillWaits);
     }
+}
+
+// The detail pop-up's button is cancelled and another wait starts from a second one, within the delay of the first.
+TEST_F(MatchSelection, AnOfferBelongsToTheWaitThatStartedIt)
+{
+    MatchRecord duel = Match("Duel");
+    duel.fallbackMatch = "Solo";
+    MatchRecord four = Match("Four");
+    four.fallbackMatch = "Duel";
+    storage().SetMatches({Match("Solo"), duel, four});
+    core().uiManager->LoadPanel("FallbackMatchPopupPanel");
+    const auto& offer = Require(core().uiManager->GetPanel<FallbackMatchPopupPanel>("FallbackMatchPopupPanel"));
+    auto& first = Place<LaunchButton>("LaunchButton");
+    auto& second = Place<LaunchButton>("LaunchButton");
+    const double delay = first.matchFallbackTiming;
+
+    storage().SetSelectedMatchName("Duel", EMatchType::Battle);
+    first.OnLaunchClicked();
+    Pass(delay / 2);
+    second.OnCancelMatchmakingClicked();
+    storage().SetWaitingMatchmaking(false); // the server's word on the cancellation
+    core().eventManager->FireEvent("MatchCancelled");
+    storage().SetSelectedMatchName("Four", EMatchType::Battle);
+    second.OnLaunchClicked();
+    ASSERT_TRUE(storage().WaitingMatchmaking());
+
+    Pass(delay / 2 + 1);
+    EXPECT_FALSE(offer.GetNode().IsActive()) << "the first wait's deadline has gone with it";
+    Pass(delay / 2);
+    ASSERT_TRUE(offer.GetNode().IsActive());
+    EXPECT_EQ(offer.matchItem->matchInfo->info.name, "Duel");
 }
 
 TEST_F(MatchSelection, TheBattleListReplacesAStaleChoiceButNeverTheLeaders)

@@ -75,6 +75,9 @@ void LaunchButton::SetStoryMatchInfo(const StoryStep* a_step)
 void LaunchButton::UpdatePlayButtonState()
 {
     const bool isWaiting = Core::Instance().tempStorage->WaitingMatchmaking();
+    // The wait is over, however it ended: its offer must not reach a wait that another button starts later.
+    if (!isWaiting)
+        StopWaitingMatchmakingRoutine();
     const bool canPlay = !isWaiting && ChoosesTheMatch();
     UpdateButton(canPlay, !canPlay && !isWaiting, isWaiting);
     if (matchItemActiveBackground)

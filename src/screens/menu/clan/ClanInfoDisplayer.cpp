@@ -41,10 +41,7 @@ void ClanInfoDisplayer::UpdateClanInfo(const std::shared_ptr<Clan>& a_clan)
 
     clanBlazonDisplayer->LoadPreset(a_clan->blazon);
     clanName->SetLiteral(a_clan->name);
-    if (RegionName(a_clan->region) == a_clan->localization)
-        regionText->SetKey(RegionKey(a_clan->region));
-    else
-        regionText->SetText(Literal(a_clan->localization));
+    regionText->SetText(Literal(a_clan->localization));
 
     const std::vector<std::shared_ptr<Profile>> members = a_clan->GetMemberProfiles();
     statText->SetText(Format("{0} {1}/{2}", Loc("KEY_CLAN_MEMBERS"), members.size(), Clan::kMaxMemberCount));

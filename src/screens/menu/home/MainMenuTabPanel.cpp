@@ -236,7 +236,6 @@ void MainMenuTabPanel::UpdateCreatableMatches(const std::vector<CreatableMatch>&
 void MainMenuTabPanel::OnMatchInstanceCreationResult(bool a_success, const std::string& a_reason)
 {
     matchCreationSelection->OnMatchInstanceCreationResult(a_success, a_reason);
-    matchInstanceSelection->Refresh();
 }
 
 void MainMenuTabPanel::UpdateMatchInstances(const std::vector<MatchInstance>& a_instances)

@@ -11,7 +11,6 @@
 #include "online/ApiManager.h"
 #include "playerdata/Announce.h"
 #include "playerdata/api/EApiRequest.h"
-#include "screens/menu/instances/MatchWords.h"
 
 namespace cb {
 namespace {
@@ -19,6 +18,8 @@ namespace {
 constexpr std::string_view kFilterPreference = "MatchInstanceCreation_MatchFilter";
 constexpr int kPopupWidth = 700;
 constexpr int kPopupHeight = 400;
+// The server's own words, in every language.
+constexpr std::string_view kKindOption = "<u>{0}</u>\n\n<size=14>Gametype: {1}\n{2}\nMap: {3}\n{4}</size>";
 
 } // namespace
 
@@ -60,13 +61,8 @@ void MainMenu_MatchInstanceCreation::UpdateMatchFilter()
         if (ToLower(match.label).find(filter) == std::string::npos)
             continue;
         m_filteredMatch.push_back(match);
-        // A mode that is its own category is named once.
-        std::string mode = GamemodeName(match.gameTypeCategory);
-        if (const std::string gametype = GamemodeName(match.gametype); gametype != mode)
-            mode = Format("{0} · {1}", mode, gametype);
-        matchDropdown->AddOption(
-            Loc("KEY_INSTANCES_KIND_OPTION",
-                {Literal(match.label), Literal(mode), MapName(match.map), CriteriaName(match.selectionCriteria)}));
+        matchDropdown->AddOption(Format(kKindOption, Literal(match.label), Literal(match.gameTypeCategory),
+                                        Literal(match.gametype), Literal(match.map), Literal(match.selectionCriteria)));
     }
 }
 
@@ -92,8 +88,6 @@ void MainMenu_MatchInstanceCreation::OnMatchInstanceCreationResult(bool a_succes
                      .height = kPopupHeight,
                      .messageParams = {a_reason}});
     waitingObj->SetActive(false);
-    if (a_success)
-        Display(false);
 }
 
 } // namespace cb

@@ -5,7 +5,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "screens/menu/instances/MainMenu_MatchInstanceSelection.h"
-#include "screens/menu/instances/MatchWords.h"
 
 namespace cb {
 
@@ -28,10 +27,9 @@ void MainMenu_MatchInstanceItem::SetData(const MatchInstance& a_instance)
     data = a_instance;
     // The server's own tables are titled by a key; any other title was typed by a player.
     titleText->SetLiteral(Loc(data.title));
-    gametypeText->SetLiteral(GamemodeName(data.gametype));
-    gametypeText->SetActive(data.gametype != data.gametypeCategory);
-    gametypeCategoryText->SetLiteral(GamemodeName(data.gametypeCategory));
-    mapText->SetLiteral(MapName(data.map));
+    gametypeText->SetLiteral(data.gametype);
+    gametypeCategoryText->SetLiteral(data.gametypeCategory);
+    mapText->SetLiteral(data.map);
     playerCountText->SetText(
         Loc("KEY_MATCH_PLAYERS_COUNT", {std::to_string(data.playerCount), std::to_string(data.maxPlayerCount)}));
     ShowSelection(false);

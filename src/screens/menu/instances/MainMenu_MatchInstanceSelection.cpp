@@ -21,16 +21,7 @@ void MainMenu_MatchInstanceSelection::Describe(Type<MainMenu_MatchInstanceSelect
 
 void MainMenu_MatchInstanceSelection::Display(bool a_value)
 {
-    const bool isWaiting = Core::Instance().tempStorage->WaitingMatchmaking();
-    if (a_value && isWaiting)
-        Announce::Message("KEY_INSTANCES_IN_QUEUE");
-    SetActive(a_value && !isWaiting);
-}
-
-void MainMenu_MatchInstanceSelection::Refresh()
-{
-    if (m_polling.IsRunning())
-        Api().RequestAPI(EApiRequest::RetrieveMatchInstances);
+    SetActive(a_value && !Core::Instance().tempStorage->WaitingMatchmaking());
 }
 
 Task MainMenu_MatchInstanceSelection::Poll()

@@ -16,8 +16,6 @@ public:
     void Display(bool a_value);
     // Until it is shown again.
     void StopRetrieveMatchInstances() { m_polling.Stop(); }
-    // Asks now instead of at the next turn.
-    void Refresh();
     // The selection stays on its match for as long as that is listed.
     void UpdateMatchInstances(const std::vector<MatchInstance>& a_instances);
     // Null selects nothing.

@@ -1,11 +1,11 @@
 #include "screens/shared/clan/ClanMembershipView.h"
 
-#include "core/localization/LocalizedDropdown.h"
 #include "core/localization/LocalizedText.h"
 #include "core/panels/UIPanel.h"
 #include "core/popups/PopUpPanel.h"
 #include "engine/scene/Type.h"
 #include "engine/text/RichText.h"
+#include "engine/ui/Dropdown.h"
 #include "online/ApiManager.h"
 #include "playerdata/Announce.h"
 #include "playerdata/profile/ProfileManager.h"
@@ -13,6 +13,13 @@
 #include "screens/shared/clan/ClanTexts.h"
 
 namespace cb {
+namespace {
+
+// In the order of EClanRole; the options name them as the game's rules do, in every language.
+constexpr std::pair<EClanRole, std::string_view> kOfferedRoles[] = {
+    {EClanRole::Recruit, "Recruit"}, {EClanRole::Lieutenant, "Lieutenant"}, {EClanRole::Leader, "Leader"}};
+
+} // namespace
 
 void ClanMembershipView::Describe(Type<ClanMembershipView>& a_type)
 {
@@ -52,16 +59,17 @@ bool ClanMembershipView::IsEditable() const
 
 void ClanMembershipView::OfferRoles()
 {
-    roleDropdown->ClearOptions();
+    std::vector<std::string> options;
     int selected = 0;
-    for (const EClanRole role : {EClanRole::Recruit, EClanRole::Lieutenant, EClanRole::Leader}) {
+    for (const auto& [role, name] : kOfferedRoles) {
         if (role > Self().clanRole)
             break;
         if (role == m_profile->clanRole)
-            selected = roleDropdown->Count();
-        roleDropdown->AddOptions({RoleKey(role)});
+            selected = static_cast<int>(options.size());
+        options.emplace_back(name);
         m_selectableRole.push_back(role);
     }
+    roleDropdown->SetOptions(std::move(options));
     roleDropdown->SetValue(selected);
 }
 
@@ -69,7 +77,7 @@ void ClanMembershipView::ApplyRoleChange(const Callback<>& a_onSettled)
 {
     if (m_selectableRole.empty() || m_clanGuid != Self().clanGuid)
         return a_onSettled();
-    const EClanRole chosen = m_selectableRole.at(static_cast<size_t>(roleDropdown->GetSelectedValue()));
+    const EClanRole chosen = m_selectableRole.at(static_cast<size_t>(roleDropdown->GetValue()));
     if (chosen == m_profile->clanRole)
         return a_onSettled();
 

@@ -9,7 +9,7 @@
 namespace cb {
 
 class ClanBlazonDisplayer;
-class LocalizedDropdown;
+class Dropdown;
 class LocalizedText;
 
 class ClanMembershipView : public Component {
@@ -29,7 +29,7 @@ public:
     Ref<ClanBlazonDisplayer> clanBlazonDisplayer;
     Ref<LocalizedText> clanText;
     Ref<Node> excludeButton;
-    Ref<LocalizedDropdown> roleDropdown;
+    Ref<Dropdown> roleDropdown;
     Ref<LocalizedText> roleDisplayer;
 
 private:
