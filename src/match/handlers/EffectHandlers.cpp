@@ -119,11 +119,6 @@ void stc_WaveFollowingUpdate_Action(const stc_WaveFollowingUpdate& a_message)
     auto* widget = Core::Instance().hudWidgetManager->GetWidget<WaveHudWidget>(EHudWidgetType::NextWave);
     if (!widget)
         return;
-    // After the last wave comes one with nobody in it: there is nothing left to count down to.
-    if (a_message.unitTypes.empty()) {
-        widget->EndWaves();
-        return;
-    }
     widget->StartTimer(static_cast<int64_t>(a_message.nextWaveTime));
     widget->SetWaveItemCount(static_cast<int>(a_message.unitTypes.size()));
     for (int index = 0; const auto& units : a_message.unitTypes)

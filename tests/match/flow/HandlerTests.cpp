@@ -2,6 +2,7 @@
 
 #include "engine/scene/Node.h"
 #include "engine/text/TextRenderer.h"
+#include "engine/ui/Text.h"
 #include "match/players/PlayerManager.h"
 #include "match/world/entities/EntityManager.h"
 #include "match/world/entities/ScoreEntity.h"
@@ -121,15 +122,19 @@ TEST_F(Handlers, EffectsLastAsLongAsTheServerSays)
     EXPECT_EQ(counts(), std::tuple(0u, 0u, 0u));
 }
 
-TEST_F(Handlers, TheWaveCountdownGoesWhenNoWaveIsLeft)
+TEST_F(Handlers, AWaveOfNobodyStillSetsTheCountdownAndEmptiesTheList)
 {
-    Receive(stc_WaveFollowingUpdate{.unitTypes = {{0, 2}}, .nextWaveTime = static_cast<uint64_t>(ServerNow()) + 9000});
+    Receive(stc_WaveFollowingUpdate{.unitTypes = {{0, 2}, {1, 3}},
+                                    .nextWaveTime = static_cast<uint64_t>(ServerNow()) + 9000});
     Step();
     EXPECT_TRUE(IsShown("NextWave/Countdown"));
+    EXPECT_EQ(Shown("WaveItem").size(), 2u);
     // The server's word after its last wave: a time of now, and nobody.
     Receive(stc_WaveFollowingUpdate{.nextWaveTime = static_cast<uint64_t>(ServerNow())});
-    Step();
-    EXPECT_FALSE(NodeAt("NextWave").IsActiveInTree());
+    Pass(0.1);
+    EXPECT_TRUE(IsShown("NextWave/Countdown"));
+    EXPECT_EQ(NodeAt("NextWave/Countdown/Time").Get<Text>()->GetText(), "00:00");
+    EXPECT_THAT(Shown("WaveItem"), testing::IsEmpty());
 }
 
 TEST_F(Handlers, AGameMessageFillsItsPlaceholdersOrIsDropped)

@@ -197,6 +197,24 @@ TEST_F(CameraTest, ACinematicSteersTheCameraAndCanBeCutShort)
     EXPECT_THAT(seen, ElementsAre("no skip", "end"));
 }
 
+// A second end would skip the dialogue that the first one let begin.
+TEST_F(CameraTest, ACinematicThatEndsByItselfIsNotEndedAgainByTheNext)
+{
+    int ends = 0;
+    camera().OnCinematicFinishAction.Connect(*this, [&] { ++ends; });
+    terrain().LoadMap("Map_Flats");
+
+    camera().PlayCinematicAnimation(200, false);
+    EXPECT_EQ(ends, 1) << "nothing to play ends at once";
+    camera().PlayCinematicAnimation(0, false);
+    EXPECT_EQ(ends, 1);
+    Pass(4.5);
+    EXPECT_EQ(ends, 2);
+    camera().PlayCinematicAnimation(1, false);
+    EXPECT_EQ(ends, 2);
+    EXPECT_TRUE(camera().IsAnimationPlaying());
+}
+
 TEST_F(CameraTest, AnAnimatorLeftWithoutItsPlayerTakesTheOneOnItsNode)
 {
     CinematicAnimator& animator = *Require(terrain().LoadMap("Map_Flats")).Get<CinematicAnimator>();

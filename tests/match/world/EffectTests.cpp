@@ -240,6 +240,26 @@ TEST_F(EffectTest, FlightsEndByLeavingTheirFollowUp)
     EXPECT_THAT(InUse("FX_Stomp"), SizeIs(1));
 }
 
+// It faces along its line of flight, which runs from its start to its end point: so it still does once it has reached
+// the point, where no way is left to face.
+TEST_F(EffectTest, AShotFacesAlongItsFlightUpToItsEnd)
+{
+    auto& shot = Make<Projectile>(
+        R"({"name": "Made", "Projectile": {"pointToTarget": true, "posCurve": {"0": 0, "0.5 Linear": 1}}})");
+    Entity& target = Spawn("Building_Fort", {.id = 1}, {-4, 3});
+    shot.SetParameters({0, 0}, {}, &target, 1000);
+    const auto flyTo = [&](double a_seconds, Vec2 a_where, float a_heading) {
+        Pass(a_seconds);
+        shot.Manage();
+        EXPECT_THAT(shot.WorldPosition(), IsNear(a_where.x, a_where.y));
+        EXPECT_NEAR(shot.GetNode().Rotation(), a_heading, 0.1) << "at " << a_where.x << ", " << a_where.y;
+    };
+    flyTo(0.25, {-2, 1.5}, 143.13f);
+    flyTo(0.35, {-4, 3}, 143.13f);
+    target.InitTransform(Vec2(0, 6));
+    flyTo(0.2, {0, 6}, 90);
+}
+
 TEST_F(EffectTest, ADissolvingEntityEasesTowardsItsHealth)
 {
     auto& wall =

@@ -5,11 +5,13 @@
 #include "engine/physics/ShapeQueries.h"
 #include "engine/render/PolygonRenderer.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Type.h"
 #include "engine/storage/Files.h"
 #include "engine/tilemap/TileMap.h"
 #include "match/world/WorldLayers.h"
 #include "match/world/terrain/ActionArea.h"
+#include "match/world/terrain/AreaGridVisual.h"
 #include "match/world/terrain/AreaVisual.h"
 #include "match/world/terrain/BraskTile.h"
 
@@ -76,6 +78,42 @@ TEST_F(TerrainTest, OnlyUsableAreasOfTheHeldKindAreShownAndAFlashEndsOnTheLastWi
     terrain().DisplayUsableActionAreas(None);
     Pass(0.6);
     EXPECT_FALSE(IsDrawn(field) || IsDrawn(home));
+}
+
+TEST_F(TerrainTest, OverlaysFadeOutAsTheyAreMadeAndASkippedFlashGoesAtOnce)
+{
+    stc_MatchData match = Description();
+    match.borderedAreas = {{.center = {0, 0}, .width = 20, .height = 10}};
+    terrain().Build(match);
+    const auto overlay = [](int a_order) {
+        for (const AreaGridVisual* visual : terrain().areasParent->GetAllInChildren<AreaGridVisual>()) {
+            if (const auto* renderer = visual->GetNode().Get<SpriteRenderer>(); renderer->sortingOrder == a_order)
+                return renderer;
+        }
+        throw std::runtime_error("no overlay of that order");
+    };
+    const PolygonRenderer& fill = *terrain().GetAllActionArea()[0]->visualAreas.at(0)->sRenderer;
+    const SpriteRenderer& grid = *overlay(1);
+    const SpriteRenderer& mask = *overlay(-1);
+    EXPECT_NEAR(grid.color.a, 0x48 / 255.0, 0.02) << "it starts from its own colour";
+    terrain().SetActionAreaUsability(1, true);
+    Pass(0.2);
+    terrain().SkipColorActionArea();
+
+    const struct {
+        const char* what;
+        const Drawable& renderer;
+        bool isFading;
+    } cases[] = {{"a flash that the tutorial's skip stops", fill, false},
+                 {"the grid over a bordered area", grid, true},
+                 {"the mask over an obstacle", mask, true}};
+    Step();
+    for (const auto& [what, renderer, isFading] : cases)
+        EXPECT_EQ(renderer.IsEnabled(), isFading) << what;
+    Pass(0.5);
+    for (const auto& [what, renderer, isFading] : cases)
+        EXPECT_FALSE(renderer.IsEnabled()) << what;
+    EXPECT_EQ(grid.color.a, 0);
 }
 
 TEST_F(TerrainTest, AnAreaTestsAndHoldsPoints)

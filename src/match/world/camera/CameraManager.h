@@ -161,7 +161,7 @@ private:
     bool m_playingAnim = false;
     TaskHandle m_shakeCameraRoutine;
     TaskHandle m_transitionCameraRoutine;
-    std::optional<TaskHandle> m_animationCameraRoutine; // Kept after its cinematic has ended.
+    std::optional<TaskHandle> m_animationCameraRoutine; // Kept while its cinematic may need stopping.
 };
 
 } // namespace cb

@@ -65,7 +65,9 @@ void CameraManager::PlayCinematicAnimation(uint8_t a_index, bool a_displaySkipBu
         StopCinematicAnimation();
     if (!m_cinematicAnimator)
         return;
-    m_animationCameraRoutine = StartTask(AnimationRoutine(a_index));
+    // One with nothing to play has ended already, and a listener of its end may have started the next one.
+    if (TaskHandle routine = StartTask(AnimationRoutine(a_index)); routine.IsRunning())
+        m_animationCameraRoutine = routine;
     if (a_displaySkipButton && IsAnimationPlaying())
         OnSkipAvailable.Emit(true);
 }
@@ -79,6 +81,8 @@ Task CameraManager::AnimationRoutine(uint8_t a_index)
         co_await NextFrame();
         AnimationUpdate();
     }
+    // Ended by itself: the next start has nothing to stop, and must not end this one a second time.
+    m_animationCameraRoutine.reset();
     AnimationEnd();
 }
 

@@ -9,7 +9,7 @@ namespace cb {
 void AreaGridVisual::OnCreate()
 {
     m_renderer = GetNode().Get<SpriteRenderer>();
-    m_color = std::exchange(m_renderer->color, m_renderer->color.WithAlpha(0));
+    m_color = m_renderer->color;
 }
 
 void AreaGridVisual::SetBorder(const stc_MatchData::BorderedArea& a_area)
@@ -24,7 +24,7 @@ void AreaGridVisual::SetBorder(float a_width, float a_height, int a_orderInLayer
     constexpr float kLongestSide = 1024;
     m_renderer->size = Vec2(Clamp01(a_width / kLongestSide), Clamp01(a_height / kLongestSide)) * kLongestSide;
     m_renderer->sortingOrder = a_orderInLayer;
-    StopDoColor();
+    SetActive(false);
 }
 
 void AreaGridVisual::SetActive(bool a_displayed)

@@ -11,7 +11,7 @@ class SpriteRenderer;
 
 class AreaGridVisual : public Component {
 public:
-    // Each leaves it hidden.
+    // Each fades it out.
     void SetBorder(const stc_MatchData::BorderedArea& a_area);
     void SetBorder(float a_width, float a_height, int a_orderInLayer);
     // Fades the picture; the node stays active.

@@ -67,6 +67,8 @@ void AreaVisual::Animate()
 void AreaVisual::StopDoColor()
 {
     m_displayed = false;
+    m_animated = false;
+    KillTweens(*sRenderer);
     OnAnimationEnd();
 }
 

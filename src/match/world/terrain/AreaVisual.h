@@ -23,6 +23,7 @@ public:
     bool IsDisplayed() const { return m_displayed; }
     // Flashes.
     void Animate();
+    // Hides it at once, a flash included.
     void StopDoColor();
 
     Ref<LineRenderer> line;
