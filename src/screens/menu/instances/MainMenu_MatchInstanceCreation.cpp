@@ -18,7 +18,8 @@ namespace {
 constexpr std::string_view kFilterPreference = "MatchInstanceCreation_MatchFilter";
 constexpr int kPopupWidth = 700;
 constexpr int kPopupHeight = 400;
-// The server's own words, in every language.
+// These read the same in every language; a kind is named in the server's own words.
+constexpr std::string_view kNoKind = "<size=25>None</size>";
 constexpr std::string_view kKindOption = "<u>{0}</u>\n\n<size=14>Gametype: {1}\n{2}\nMap: {3}\n{4}</size>";
 
 } // namespace
@@ -56,7 +57,7 @@ void MainMenu_MatchInstanceCreation::UpdateMatchFilter()
         return;
     const std::string filter = ToLower(matchFilter->GetText());
     m_filteredMatch.clear();
-    matchDropdown->SetOptions({Loc("KEY_INSTANCES_NO_KIND")});
+    matchDropdown->SetOptions({std::string(kNoKind)});
     for (const CreatableMatch& match : *m_matches) {
         if (ToLower(match.label).find(filter) == std::string::npos)
             continue;
