@@ -42,9 +42,11 @@ TEST_F(Results, CountTheRewardsAndAddEachBonusUpToAnEmptyOne)
     EXPECT_THAT(TextsOf("Reward_1"), ElementsAre("20 <sprite name=xp>"));
     EXPECT_FALSE(IsShown("Reward_2"));
     EXPECT_EQ(TextAt("EndGamePanel/Bonus"), "Bonus Fort +50");
-    Pass(12);
+    // The empty bonus takes the text away in the frame in which the gauge reaches the one before it.
+    ASSERT_TRUE(StepUntil([] { return TextAt("EndGamePanel/Points") == "180"; }));
+    EXPECT_FALSE(NodeAt("EndGamePanel/Bonus").IsActive());
+    Pass(4);
     EXPECT_EQ(TextAt("EndGamePanel/Points"), "180");
-    EXPECT_FALSE(IsShown("EndGamePanel/Bonus"));
 }
 
 TEST_F(Results, WithoutASummaryOrRewardsThereIsOnlyContinue)
