@@ -241,8 +241,9 @@ void EndGamePanel::ShowRewards()
 void EndGamePanel::Continue()
 {
     GameMode::Leave(GameMode::EExitReason::GameComplete);
-    // The click is heard; what the menus play while they load is not. The story map turns the sounds back on.
-    CallLater(0.25, {*this, [] { Core::Instance().audioManager->PlayOrNotAudioType(EAudioType::ui, false); }});
+    // The click is heard; what the menus play while they load is not. The story map turns the sounds back on. The
+    // audio manager holds the mute, since the change of mode unloads this panel first.
+    Core::Instance().audioManager->MuteLater(EAudioType::ui, 0.25);
 }
 
 void EndGamePanel::SetScrollViewPos(float a_position)
