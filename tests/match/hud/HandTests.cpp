@@ -1,6 +1,7 @@
 #include "engine/ui/Text.h"
 #include "match/hud/hand/BoosterCard.h"
 #include "match/hud/hand/BoosterHUD.h"
+#include "match/hud/hand/EmojiCard.h"
 #include "match/hud/placement/Ghost.h"
 #include "playerdata/inventory/InventoryManager.h"
 #include "playerdata/profile/ProfileManager.h"
@@ -202,6 +203,28 @@ TEST_F(HandTest, NeitherASecondFingerNorADropOnTheColumnNorASpectatorPlays)
     Tap("Card_0/Socket");
     EXPECT_FALSE(DraggableObject::AnyCardSelected());
     EXPECT_FALSE(Request(1));
+}
+
+TEST_F(HandTest, AnOpenPingColumnStaysThroughAClipAndKeepsTheHandAway)
+{
+    const struct {
+        std::function<void()> action;
+        bool isHandShown;
+        bool arePingsShown;
+    } steps[] = {
+        {[] { hud().SwitchEmojiInterface(); }, false, true},
+        {[] { hud().DisplayParts(false, false, false); }, false, true},
+        {[] { hud().DisplayParts(true, true, true); }, false, true},
+        {[] { hud().DisplayParts(false, false, false); }, false, true},
+        {[] { hud().SwitchEmojiInterface(); }, false, false},
+        {[] { hud().DisplayParts(true, true, true); }, true, false},
+    };
+    for (size_t index = 0; index < std::size(steps); ++index) {
+        SCOPED_TRACE(index);
+        steps[index].action();
+        EXPECT_EQ(hud().handHUD->GetNode().IsActive(), steps[index].isHandShown);
+        EXPECT_EQ(hud().emojiHUD->GetNode().IsActive(), steps[index].arePingsShown);
+    }
 }
 
 TEST_F(HandTest, ThePreviewSnapsKeepsToTheZoneAndSlidesOffTheRock)
