@@ -326,6 +326,34 @@ TEST_F(HandTest, ABoosterUsesItsStockThenTheMoneyThatIsLeft)
                                                   "<color=red>40<sprite name=thune></color>  -50<sprite name=thune>")));
 }
 
+TEST_F(HandTest, ABoosterOutOfStockShowsABoxAsTallAsItsCurrencies)
+{
+    const auto booster = [](std::string a_name, std::vector<TypedAmount> a_cost) {
+        return IngameBoosterRecord{.name = std::move(a_name),
+                                   .type = "boosterunit",
+                                   .ghostVisual = "Ghost_Posse",
+                                   .cost = std::move(a_cost),
+                                   .visual = "Booster_Posse"};
+    };
+    core().cardManager->SetIngameBoosters({booster("Posse", {{"booster_Posse", 1}}), booster("Free", {})});
+    core().inventoryManager->CreateItem("Posse")->staticData.cost = {{"thune", 30}, {"mojo", 1}};
+    hud().boosterHUD->SetBoosters({"Posse", "Free"});
+    Pass(1);
+
+    const struct {
+        const char* socket;
+        float height;
+    } cases[] = {{"Booster_0/Socket", 80}, {"Booster_1/Socket", 10}};
+    const AnchoredRect& box = AnchoredRect::Of(NodeAt("Boosters/Price"));
+    for (const auto& [socket, height] : cases) {
+        SCOPED_TRACE(socket);
+        Tap(socket);
+        Pass(0.3);
+        EXPECT_EQ(box.Height(), height);
+        EXPECT_EQ(box.GetNode().Scale(), Vec2(1));
+    }
+}
+
 } // namespace
 
 } // namespace cb
