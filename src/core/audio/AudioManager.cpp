@@ -140,7 +140,17 @@ void AudioManager::SaveVolume(float a_volume, EAudioType a_type)
 
 void AudioManager::PlayOrNotAudioType(EAudioType a_type, bool a_isPlaying)
 {
-    ApplyVolume(a_type, a_isPlaying ? ChannelOf(a_type).volume : 0);
+    Channel& channel = ChannelOf(a_type);
+    if (a_isPlaying)
+        channel.pendingMute.Stop();
+    ApplyVolume(a_type, a_isPlaying ? channel.volume : 0);
+}
+
+void AudioManager::MuteLater(EAudioType a_type, double a_seconds)
+{
+    Channel& channel = ChannelOf(a_type);
+    channel.pendingMute.Stop();
+    channel.pendingMute = CallLater(a_seconds, {*this, [this, a_type] { PlayOrNotAudioType(a_type, false); }});
 }
 
 void AudioManager::ApplyVolume(EAudioType a_type, float a_volume)

@@ -3,6 +3,7 @@
 
 #include "core/Manager.h"
 #include "core/audio/AudioData.h"
+#include "engine/scene/Task.h"
 
 #include <array>
 #include <map>
@@ -40,8 +41,10 @@ public:
     // Both are about the player's slider, from 0 to 1.
     float GetTypeVolume(EAudioType a_type) const;
     void SaveVolume(float a_volume, EAudioType a_type);
-    // Mutes or restores a type, and leaves the stored volume alone.
+    // Mutes or restores a type, and leaves the stored volume alone. Restoring it drops a mute still to come.
     void PlayOrNotAudioType(EAudioType a_type, bool a_isPlaying);
+    // Mutes a type in a_seconds of scaled time, unless something turns it back on before then.
+    void MuteLater(EAudioType a_type, double a_seconds);
 
     // In decibels; silence is -80.
     static float GetMixerVolume(float a_volume);
@@ -67,6 +70,7 @@ private:
         std::optional<float> initialVolume;
         float volume = 1; // The initial volume times the slider.
         Ref<AudioObject> player;
+        TaskHandle pendingMute;
     };
 
     void ApplyVolume(EAudioType a_type, float a_volume);

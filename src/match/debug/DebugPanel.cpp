@@ -75,7 +75,8 @@ void DebugPanel::OnDisplay()
 
 void DebugPanel::OnHide()
 {
-    if (DebugManager* overlay = Core::Instance().debugManager.Get(); overlay && GameMode::Current())
+    // Also once the match is gone: the switches would otherwise carry on into the next one.
+    if (DebugManager* overlay = Core::Instance().debugManager.Get())
         overlay->DrawDebug(false, false, false);
     Core::Instance().serverManager->OnServerStatusChanged.Disconnect(*this, &DebugPanel::UpdateServerStatus);
     UIPanel::OnHide();

@@ -159,8 +159,9 @@ void HUDPanel::DisplayEmojiInterface(bool a_display)
 
 void HUDPanel::RefreshColumns()
 {
+    // An open ping column stays through a clip or the strategic map, and the hand does not come back under it.
     handHUD->SetActive(m_displayCards && !m_displayEmojis);
-    emojiHUD->SetActive(m_displayCards && m_displayEmojis);
+    emojiHUD->SetActive(m_displayEmojis);
 }
 
 void HUDPanel::SwitchEmojiInterface()

@@ -24,7 +24,8 @@ public:
 
     // Runs the hand's cooldowns; the player manager calls it each frame.
     void Manage();
-    // The map button and the quick views follow the income gauge. Hiding the cards cancels the selected one.
+    // The map button and the quick views follow the income gauge. Hiding the cards cancels the selected one; the ping
+    // column is left as it is.
     void DisplayParts(bool a_displayCards, bool a_displayBoosters, bool a_displayIncome);
     // Moves the columns and the corner widgets, and tells the camera what they cover. Other values change nothing.
     void ChangeCardSide(int a_side);

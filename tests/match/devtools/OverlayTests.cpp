@@ -151,9 +151,12 @@ TEST_F(Overlay, TheStatusTakesTheColourOfTheLink)
     EXPECT_EQ(panel().debugTextServerStatus->color, panel().debugTextServerPing->color);
 }
 
-TEST_F(Overlay, TheMainMenuButtonQuitsTheMatch)
+TEST_F(Overlay, TheMainMenuButtonQuitsTheMatchWithTheUnitDrawingsOff)
 {
     panel().SwitchDebugMode();
+    panel().SwitchDrawRangeCircles(true);
+    panel().SwitchDrawRaycasts(true);
+    panel().SwitchDrawSteeringForces(true);
     panel().OnClickButtonMainMenu();
     EXPECT_FALSE(overlay().isDebugModeEnable());
     EXPECT_FALSE(GameMode::Current());
@@ -161,6 +164,8 @@ TEST_F(Overlay, TheMainMenuButtonQuitsTheMatch)
         const AbstractMode* mode = core().modeManager->CurrentMode();
         return mode && mode->ModeName() == "StartMode";
     }));
+    const DebugSwitches switches = overlay().Switches();
+    EXPECT_FALSE(switches.drawRangeCircles || switches.drawRaycasts || switches.drawSteeringForce);
 }
 
 } // namespace

@@ -1,5 +1,8 @@
 #include "tests/match/flow/MatchTest.h"
 
+#include "core/audio/AudioManager.h"
+#include "core/modes/ModeManager.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/AnchoredRect.h"
 #include "engine/ui/Text.h"
@@ -42,9 +45,11 @@ TEST_F(Results, CountTheRewardsAndAddEachBonusUpToAnEmptyOne)
     EXPECT_THAT(TextsOf("Reward_1"), ElementsAre("20 <sprite name=xp>"));
     EXPECT_FALSE(IsShown("Reward_2"));
     EXPECT_EQ(TextAt("EndGamePanel/Bonus"), "Bonus Fort +50");
-    Pass(12);
+    // The empty bonus takes the text away in the frame in which the gauge reaches the one before it.
+    ASSERT_TRUE(StepUntil([] { return TextAt("EndGamePanel/Points") == "180"; }));
+    EXPECT_FALSE(NodeAt("EndGamePanel/Bonus").IsActive());
+    Pass(4);
     EXPECT_EQ(TextAt("EndGamePanel/Points"), "180");
-    EXPECT_FALSE(IsShown("EndGamePanel/Bonus"));
 }
 
 TEST_F(Results, WithoutASummaryOrRewardsThereIsOnlyContinue)
@@ -73,6 +78,39 @@ TEST_F(Results, RankTheTeamsAndCreditEachBotToItsPlayers)
     EXPECT_EQ(AnchoredRect::Of(*Shown("Team").at(0)).Width(), 400);
     EXPECT_EQ(AnchoredRect::Of(*Shown("Team").at(1)).Width(), 730);
     EXPECT_EQ(AnchoredRect::Of(NodeAt("EndGamePanel/Details")).Position(), Vec2(-175, 75));
+}
+
+TEST_F(Results, ContinueSilencesTheMenusOnTheirWayUnlessTheyHaveTurnedTheSoundOnAlready)
+{
+    AudioManager& audio = *core().audioManager;
+    const auto isUiAudible = [&] { return audio.mixer->Gain("UI") > 0; };
+    const auto isOnStoryMap = [] {
+        const AbstractState* state = core().modeManager->CurrentState();
+        return !core().modeManager->IsChanging() && state && state->StateName() == "StoryState";
+    };
+    for (const bool isTurnedOnFirst : {false, true}) {
+        SCOPED_TRACE(isTurnedOnFirst);
+        if (isTurnedOnFirst) {
+            EnterMatch();
+            Begin();
+        }
+        Receive(stc_PlayerSummary{});
+        Pass(kBannerSeconds + 0.6);
+        Tap("EndGamePanel/Continue");
+        EXPECT_TRUE(isUiAudible());
+        Pass(0.1);
+        EXPECT_TRUE(isUiAudible());
+        // As a next screen that is quicker than the story map would.
+        if (isTurnedOnFirst)
+            audio.PlayOrNotAudioType(EAudioType::ui, true);
+        Pass(0.2);
+        EXPECT_FALSE(isOnStoryMap());
+        EXPECT_EQ(isUiAudible(), isTurnedOnFirst);
+        ASSERT_TRUE(StepUntil(isOnStoryMap));
+        EXPECT_TRUE(isUiAudible());
+        Pass(1);
+        EXPECT_TRUE(isUiAudible());
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "engine/ui/Text.h"
 #include "match/hud/hand/BoosterCard.h"
 #include "match/hud/hand/BoosterHUD.h"
+#include "match/hud/hand/EmojiCard.h"
 #include "match/hud/placement/Ghost.h"
 #include "playerdata/inventory/InventoryManager.h"
 #include "playerdata/profile/ProfileManager.h"
@@ -204,6 +205,28 @@ TEST_F(HandTest, NeitherASecondFingerNorADropOnTheColumnNorASpectatorPlays)
     EXPECT_FALSE(Request(1));
 }
 
+TEST_F(HandTest, AnOpenPingColumnStaysThroughAClipAndKeepsTheHandAway)
+{
+    const struct {
+        std::function<void()> action;
+        bool isHandShown;
+        bool arePingsShown;
+    } steps[] = {
+        {[] { hud().SwitchEmojiInterface(); }, false, true},
+        {[] { hud().DisplayParts(false, false, false); }, false, true},
+        {[] { hud().DisplayParts(true, true, true); }, false, true},
+        {[] { hud().DisplayParts(false, false, false); }, false, true},
+        {[] { hud().SwitchEmojiInterface(); }, false, false},
+        {[] { hud().DisplayParts(true, true, true); }, true, false},
+    };
+    for (size_t index = 0; index < std::size(steps); ++index) {
+        SCOPED_TRACE(index);
+        steps[index].action();
+        EXPECT_EQ(hud().handHUD->GetNode().IsActive(), steps[index].isHandShown);
+        EXPECT_EQ(hud().emojiHUD->GetNode().IsActive(), steps[index].arePingsShown);
+    }
+}
+
 TEST_F(HandTest, ThePreviewSnapsKeepsToTheZoneAndSlidesOffTheRock)
 {
     const struct {
@@ -301,6 +324,34 @@ TEST_F(HandTest, ABoosterUsesItsStockThenTheMoneyThatIsLeft)
     const std::vector<Text*> lines = NodeAt("Boosters/Price").GetAllInChildren<Text>();
     EXPECT_THAT(lines, Contains(testing::Property(&Text::GetText,
                                                   "<color=red>40<sprite name=thune></color>  -50<sprite name=thune>")));
+}
+
+TEST_F(HandTest, ABoosterOutOfStockShowsABoxAsTallAsItsCurrencies)
+{
+    const auto booster = [](std::string a_name, std::vector<TypedAmount> a_cost) {
+        return IngameBoosterRecord{.name = std::move(a_name),
+                                   .type = "boosterunit",
+                                   .ghostVisual = "Ghost_Posse",
+                                   .cost = std::move(a_cost),
+                                   .visual = "Booster_Posse"};
+    };
+    core().cardManager->SetIngameBoosters({booster("Posse", {{"booster_Posse", 1}}), booster("Free", {})});
+    core().inventoryManager->CreateItem("Posse")->staticData.cost = {{"thune", 30}, {"mojo", 1}};
+    hud().boosterHUD->SetBoosters({"Posse", "Free"});
+    Pass(1);
+
+    const struct {
+        const char* socket;
+        float height;
+    } cases[] = {{"Booster_0/Socket", 80}, {"Booster_1/Socket", 10}};
+    const AnchoredRect& box = AnchoredRect::Of(NodeAt("Boosters/Price"));
+    for (const auto& [socket, height] : cases) {
+        SCOPED_TRACE(socket);
+        Tap(socket);
+        Pass(0.3);
+        EXPECT_EQ(box.Height(), height);
+        EXPECT_EQ(box.GetNode().Scale(), Vec2(1));
+    }
 }
 
 } // namespace

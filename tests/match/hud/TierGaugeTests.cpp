@@ -1,4 +1,5 @@
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "gamelink/protocol/ProtocolEnums.h"
 #include "match/hud/tier/TierDisplayer.h"
 #include "playerdata/TempStorage.h"
@@ -69,6 +70,22 @@ TEST_F(TierGaugeTest, AnAnimationStartedByTheEndOfAnotherCanStillBeReplaced)
     EXPECT_EQ(ends, 2);
     EXPECT_EQ(LitStars(gauge), 1);
     EXPECT_FLOAT_EQ(gauge.gauge->fillAmount, 0.5f);
+}
+
+TEST_F(TierGaugeTest, TheValueTextWaitsForTheEndOfTheFill)
+{
+    TierDisplayer& gauge = Show<TierDisplayer>("TierGauge");
+    Text& points = *Build(R"({"name": "Points", "AnchoredRect": {}, "Text": {}})").Get<Text>();
+    gauge.valueText = &points;
+    gauge.SetSteps({100, 200, 300}, 0, 300, 3);
+    gauge.SetValue(0);
+    gauge.StartValueAnimation(250, 2, 0);
+    Pass(1.5);
+    EXPECT_EQ(LitStars(gauge), 2);
+    EXPECT_GT(gauge.gauge->fillAmount, 0.5f);
+    EXPECT_EQ(points.GetText(), "0");
+    Pass(0.6);
+    EXPECT_EQ(points.GetText(), "250");
 }
 
 TEST_F(TierGaugeTest, AStarThatWasJustEarnedStaysLitDuringABonus)

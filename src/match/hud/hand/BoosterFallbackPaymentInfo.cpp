@@ -70,7 +70,7 @@ void BoosterFallbackPaymentInfo::ShowAt(float a_height)
     rtrsf->SetAnchors({0, a_height}, {0, a_height});
     rtrsf->SetPosition({-kGap, 0});
     rtrsf->SetSize({kWidth, static_cast<float>(m_lineCount) * kLineHeight + kPadding});
-    ScaleTo(m_lineCount > 0 ? 1 : 0);
+    ScaleTo(1);
 }
 
 void BoosterFallbackPaymentInfo::ScaleTo(float a_scale)

@@ -205,13 +205,20 @@ void EndGamePanel::FillGauge()
 void EndGamePanel::ShowNextBonus()
 {
     const auto& bonuses = m_playerSummary.endGameBonusScore;
-    if (m_curBonusIndex >= bonuses.size() || bonuses[m_curBonusIndex].points == 0) {
+    if (m_curBonusIndex >= bonuses.size()) {
         tierDisplayer->OnValueAnimationRoutineEnd.Disconnect(*this);
         ScalePart(tierBonusText->GetNode(), false);
         return;
     }
 
     const stc_PlayerSummary::BonusScoreData& bonus = bonuses[m_curBonusIndex++];
+    // An empty bonus ends the list, and those after it are never shown.
+    if (bonus.points == 0) {
+        tierDisplayer->OnValueAnimationRoutineEnd.Disconnect(*this);
+        KillTweens(tierBonusText->GetNode());
+        tierBonusText->SetActive(false);
+        return;
+    }
     m_score = static_cast<int32_t>(std::min<int64_t>(int64_t{m_score} + bonus.points, INT32_MAX));
     tierBonusText->SetLiteral(Format("Bonus {0} +{1}", bonus.type, bonus.points));
     tierBonusText->GetNode().SetUniformScale(1);
@@ -234,8 +241,9 @@ void EndGamePanel::ShowRewards()
 void EndGamePanel::Continue()
 {
     GameMode::Leave(GameMode::EExitReason::GameComplete);
-    // The click is heard; what the menus play while they load is not. The story map turns the sounds back on.
-    CallLater(0.25, {*this, [] { Core::Instance().audioManager->PlayOrNotAudioType(EAudioType::ui, false); }});
+    // The click is heard; what the menus play while they load is not. The story map turns the sounds back on. The
+    // audio manager holds the mute, since the change of mode unloads this panel first.
+    Core::Instance().audioManager->MuteLater(EAudioType::ui, 0.25);
 }
 
 void EndGamePanel::SetScrollViewPos(float a_position)

@@ -144,10 +144,8 @@ Task TierDisplayer::ValueAnimation(int32_t a_valueToReach, float a_duration, flo
         PlayUiSound("ChargeUpGauge");
 
     for (float elapsed = 0; elapsed < a_duration; elapsed += Time::Delta(ETimeBase::Real)) {
-        const float progress = Eased(EEase::Smooth, elapsed / a_duration);
-        gauge->fillAmount = Lerp(from, to, progress);
-        if (valueText)
-            valueText->SetText(GameUtility::SpacedScore(Blend(m_value, a_valueToReach, progress), 0));
+        // The value text changes once, when the fill has arrived.
+        gauge->fillAmount = Lerp(from, to, Eased(EEase::Smooth, elapsed / a_duration));
         RefreshStarByFill(gauge->fillAmount, true, keptStars);
         co_await NextFrame();
     }
