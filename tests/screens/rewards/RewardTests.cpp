@@ -19,6 +19,7 @@
 #include "playerdata/timeline/TimelineManager.h"
 #include "screens/collection/chests/ChestContents.h"
 #include "screens/collection/chests/RewardDetailPanel.h"
+#include "screens/collection/chests/SlottableChest.h"
 #include "screens/collection/chests/SlottableChestGroup.h"
 #include "screens/shared/currency/CurrencyStepAmountRenderer.h"
 #include "screens/shared/currency/RewardAnimationPanel.h"
@@ -263,6 +264,30 @@ TEST_F(RewardTest, SlotsShowTotalHoursSurviveZeroesAndReceiveStars)
     Pass(2.1);
     EXPECT_FLOAT_EQ(fill.fillAmount, 0.3f);
     EXPECT_EQ(NodeAt("RewardAnimationPanel/Stars/BurstGroup").ChildCount(), 1 + 2) << "the template and two stars";
+}
+
+TEST_F(RewardTest, TheOfferToFinishFollowsTheCountdownToNothingAndAwaitsAnAnswer)
+{
+    Self().UpdatePlayerResources(0, 10);
+    Load("RewardAnimationPanel");
+    auto& confirmation = Load("BuyConfirmationPanel");
+    Node& home = Load("MainMenuTabPanel").GetNode();
+    home.SetActive(true);
+    auto& row = Require(home.GetInChildren<SlottableChestGroup>());
+    row.SetData({{{"Iron", "unlocking", 130}}, 1});
+    Step();
+    row.slottableChests.at(0)->ClickItem();
+    ASSERT_TRUE(confirmation.isDisplay);
+    const auto price = [] { return TextAt("BuyConfirmationPanel/Question"); };
+    EXPECT_THAT(price(), testing::HasSubstr("for 3?"));
+    Pass(75);
+    EXPECT_THAT(price(), testing::HasSubstr("for 1?"));
+    Pass(60);
+    EXPECT_TRUE(confirmation.isDisplay);
+    EXPECT_THAT(price(), testing::HasSubstr("for 0?"));
+    EXPECT_EQ(row.slottableChests.at(0)->state, SlottableChest::EState::claimable);
+    Pass(5);
+    EXPECT_TRUE(confirmation.isDisplay);
 }
 
 TEST_F(RewardTest, ExperienceRoadEndsAtTheLastCardAndPassesThroughItsRewards)
