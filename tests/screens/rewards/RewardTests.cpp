@@ -82,7 +82,7 @@ TEST_F(RewardTest, QueueMergesPiecesAndPutsChestsFirst)
                                    "gift 10 +1", "gift 1 +0"));
 }
 
-TEST_F(RewardTest, RevealClosesWithNothingToShowAndNeverKeepsCurrency)
+TEST_F(RewardTest, RevealClosesWithNothingToShowAndKeepsWhatIsLeftForTheNextShowing)
 {
     auto& panel = Load<RewardPanel>("RewardPanel");
     int endings = 0;
@@ -100,8 +100,41 @@ TEST_F(RewardTest, RevealClosesWithNothingToShowAndNeverKeepsCurrency)
     Pass(4);
     EXPECT_EQ(storage().thuneToNotify.GetTotal(), 20) << "the tap came too early to count";
     panel.HideSelf();
-    EXPECT_EQ(storage().thuneToNotify.GetTotal(), 0);
     EXPECT_EQ(endings, 1);
+    EXPECT_EQ(storage().thuneToNotify.GetTotal(), 20) << "the reward still queued is yet to be shown";
+
+    // The next showing starts with it.
+    GameUtility::AddNewGains({{"mojo", "5"}}, EGainOrigin::Match);
+    GameUtility::DisplayGainNotification();
+    Pass(4);
+    EXPECT_EQ(TextAt("RewardPanel/Amount"), "x20");
+    EXPECT_EQ(storage().thuneToNotify.GetTotal(), 0);
+    panel.OnClickNext();
+    Pass(4);
+    EXPECT_EQ(TextAt("RewardPanel/Name"), "Mojo");
+
+    // A panel that is unloaded lets go of what it held back.
+    GameUtility::TreatGains(payload);
+    GameUtility::AddNewGains(payload.gains, EGainOrigin::Shop);
+    GameUtility::DisplayGainNotification();
+    Pass(4);
+    core().uiManager->UnloadPanel("RewardPanel");
+    EXPECT_EQ(storage().thuneToNotify.GetTotal(), 0);
+}
+
+TEST_F(RewardTest, FramesAndPortraitsAreRevealedWithoutAName)
+{
+    auto& panel = Load<RewardPanel>("RewardPanel");
+    GameUtility::AddNewGains({{"frame", "Frame_Iron"}, {"portrait", "Portrait_Bandit"}, {"life", "2"}},
+                             EGainOrigin::Timeline);
+    GameUtility::DisplayGainNotification();
+    std::vector<std::string> shown;
+    for (int turn = 0; turn < 3; ++turn) {
+        Pass(4);
+        shown.push_back(TextAt("RewardPanel/Name") + " " + TextAt("RewardPanel/Amount"));
+        panel.OnClickNext();
+    }
+    EXPECT_THAT(shown, ElementsAre(" x1", " x1", "Lives x2"));
 }
 
 TEST_F(RewardTest, BurstsAreKeptOutOfTheBarUntilTheyLand)
