@@ -1,4 +1,5 @@
 #include "app/Managers.h"
+#include "core/localization/LocalizedText.h"
 #include "core/panels/UIManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/Tween.h"
@@ -8,6 +9,7 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/AnchoredRect.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "match/hud/cardview/CardDisplayer.h"
 #include "playerdata/TempStorage.h"
 #include "playerdata/cards/CardManager.h"
@@ -264,15 +266,24 @@ TEST_F(RewardTest, EachChestShowsItsOwnCardPool)
         {"name": "B", "rewardsByLevel": [{"level": 0, "rewards": [{"type": "cardpiece", "data": "3", "cardPool": ["Bo"]}]}]}]})"));
     auto& panel = Load<RewardDetailPanel>("RewardDetailPanel");
     core().uiManager->DisplayPanel(&panel);
+    std::vector<std::string> levels;
     const auto pool = [&](const std::string& a_chest) {
         panel.SetDataUnlockChest(a_chest, 0);
         panel.ClickInfo();
         Step();
-        return std::ranges::count_if(panel.poolPopUp->GetNode().GetAllInChildren<CardDisplayer>(),
-                                     [](const CardDisplayer* a_card) { return a_card->GetNode().IsActiveInTree(); });
+        std::vector<const CardDisplayer*> shown;
+        for (const CardDisplayer* card : panel.poolPopUp->GetNode().GetAllInChildren<CardDisplayer>()) {
+            if (card->GetNode().IsActiveInTree())
+                shown.push_back(card);
+        }
+        for (const CardDisplayer* card : shown)
+            levels.push_back(card->cardData->name + " " +
+                             (card->levelObject->IsActiveInTree() ? card->levelText->TextComponent().GetText() : "-"));
+        return shown.size();
     };
-    EXPECT_EQ(pool("A"), 1);
-    EXPECT_EQ(pool("B"), 1) << "the first chest's card is still shown";
+    EXPECT_EQ(pool("A"), 1u);
+    EXPECT_EQ(pool("B"), 1u) << "the first chest's card is still shown";
+    EXPECT_THAT(levels, ElementsAre("Ace Level 2", "Bo Level 2"));
 }
 
 TEST_F(RewardTest, SlotsShowTotalHoursSurviveZeroesAndReceiveStars)
