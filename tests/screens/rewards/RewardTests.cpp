@@ -23,11 +23,13 @@
 #include "screens/collection/chests/RewardDetailPanel.h"
 #include "screens/collection/chests/SlottableChest.h"
 #include "screens/collection/chests/SlottableChestGroup.h"
+#include "screens/collection/timeline/TimelineItemUI.h"
 #include "screens/shared/currency/CurrencyStepAmountRenderer.h"
 #include "screens/shared/currency/RewardAnimationPanel.h"
 #include "screens/shared/notices/DivisionPanel.h"
 #include "screens/shared/notices/LeagueProgression.h"
 #include "screens/shared/reveal/RewardPanel.h"
+#include "screens/shared/rewards/RewardPicture.h"
 #include "tests/support/GameTest.h"
 
 #include <gmock/gmock.h>
@@ -347,18 +349,30 @@ TEST_F(RewardTest, ExperienceRoadEndsAtTheLastCardAndPassesThroughItsRewards)
     EXPECT_FALSE(NodeAt("Milestone_1/Claim").IsActive());
 }
 
-TEST_F(RewardTest, TimelineStagesOfProductsAreNamedByTheirPicture)
+TEST_F(RewardTest, TimelineStagesOfProductsAreNamedByTheirPictureAndOthersMayBeEmpty)
 {
     core().shopManager->RefreshProducts(
         {{{.guid = "Offer", .label = "KEY_HOME_SEASON", .content = {{"Ace", "card"}}}}});
     TimelineRecord record{.guid = "season", .label = "KEY_TIMELINE_TITLE"};
-    record.stages = {{10, {{"shopProduct", "Offer"}}}, {20, {{"shopProduct", "Gone"}}}, {30, {{"mojo", "50"}}}};
+    record.stages = {{10, {{"shopProduct", "Offer"}}},
+                     {20, {{"shopProduct", "Gone"}}},
+                     {30, {{"mojo", "50"}}},
+                     {40, {{"cardpiece_Ace", "10"}}},
+                     {50, {{"xp", "20"}}}};
     core().timelineManager->CreateTimeline("season")->SetData(record);
     core().timelineManager->GetTimeline()->RefreshTimeline();
     Show("TimelinePanel");
     EXPECT_EQ(TextAt("Stage_0/What"), "");
     EXPECT_EQ(TextAt("Stage_1/What"), "-");
     EXPECT_EQ(TextAt("Stage_2/What"), "50 ");
+    // What a stage cannot show, it does not try to.
+    for (const char* stage : {"Stage_3", "Stage_4"}) {
+        SCOPED_TRACE(stage);
+        const auto& item = Require(NodeAt(stage).Get<TimelineItemUI>());
+        EXPECT_EQ(TextAt(std::string(stage) + "/What"), "");
+        EXPECT_TRUE(item.picture->IsEmpty());
+        EXPECT_EQ(item.background->sprite, item.backgroundTypeRessource);
+    }
 }
 
 } // namespace
