@@ -87,6 +87,42 @@ TEST_F(CardScreensTest, PlacingByTapFollowsTheRulesOfADrop)
     EXPECT_EQ(Cards().GetCurrentModeHands().activeHandIndex, 0);
 }
 
+TEST_F(CardScreensTest, ADropLandsOnlyOnAnOwnedCard)
+{
+    Hand& hand = Cards().GetCurrentModeHands().GetActiveHand();
+    auto& panel = Load<HandEditTabPanel>("HandEditTabPanel");
+    const auto cardsOfHand = [&] {
+        std::string names;
+        for (int slot = 0; slot < 2; ++slot)
+            names += (hand.GetCardInSlot(slot) ? hand.GetCardInSlot(slot)->name : "-") + " ";
+        return names;
+    };
+    const struct {
+        const char* target;
+        int slot; // -1: the collection tile of the target card
+        const char* hand;
+    } cases[] = {
+        {"an empty slot", 1, "Deputy - "}, {"an unowned card", -1, "Deputy - "}, {"a slot with a card", 0, "Bison - "}};
+    for (const auto& [target, slot, expected] : cases) {
+        SCOPED_TRACE(target);
+        hand.SetHandSize(2);
+        hand.SetCardInSlot(0, "Deputy");
+        hand.SetCardInSlot(1, std::shared_ptr<Card>());
+        core().uiManager->DisplayPanel(&panel);
+        Step();
+        UICardHandEdit& dragged = *panel.GetUICardHandEdit("Bison");
+        UICardHandEdit& receiver = slot < 0 ? *panel.GetUICardHandEdit("Oasis") : *panel.GetSlotTile(slot);
+        const Vec2 start = dragged.GetNode().WorldPosition();
+        PointerEvent gesture{.position = start + Vec2(40, 0), .pressPosition = start, .dragged = &dragged.GetNode()};
+        dragged.OnBeginDrag(gesture);
+        receiver.OnDrop(gesture);
+        dragged.OnEndDrag(gesture);
+        EXPECT_EQ(cardsOfHand(), expected);
+        panel.HideSelf();
+        Step();
+    }
+}
+
 TEST_F(CardScreensTest, TheHiddenHandEditorMakesItsTilesAheadOnceItsHandIsKnown)
 {
     constexpr int kPanelTurns = 40; // panels are prepared in turns, a share of a frame at a time

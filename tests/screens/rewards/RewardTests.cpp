@@ -1,4 +1,5 @@
 #include "app/Managers.h"
+#include "core/localization/LocalizedText.h"
 #include "core/panels/UIManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/Tween.h"
@@ -8,6 +9,7 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/AnchoredRect.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "match/hud/cardview/CardDisplayer.h"
 #include "playerdata/TempStorage.h"
 #include "playerdata/cards/CardManager.h"
@@ -19,12 +21,15 @@
 #include "playerdata/timeline/TimelineManager.h"
 #include "screens/collection/chests/ChestContents.h"
 #include "screens/collection/chests/RewardDetailPanel.h"
+#include "screens/collection/chests/SlottableChest.h"
 #include "screens/collection/chests/SlottableChestGroup.h"
+#include "screens/collection/timeline/TimelineItemUI.h"
 #include "screens/shared/currency/CurrencyStepAmountRenderer.h"
 #include "screens/shared/currency/RewardAnimationPanel.h"
 #include "screens/shared/notices/DivisionPanel.h"
 #include "screens/shared/notices/LeagueProgression.h"
 #include "screens/shared/reveal/RewardPanel.h"
+#include "screens/shared/rewards/RewardPicture.h"
 #include "tests/support/GameTest.h"
 
 #include <gmock/gmock.h>
@@ -81,7 +86,7 @@ TEST_F(RewardTest, QueueMergesPiecesAndPutsChestsFirst)
                                    "gift 10 +1", "gift 1 +0"));
 }
 
-TEST_F(RewardTest, RevealClosesWithNothingToShowAndNeverKeepsCurrency)
+TEST_F(RewardTest, RevealClosesWithNothingToShowAndKeepsWhatIsLeftForTheNextShowing)
 {
     auto& panel = Load<RewardPanel>("RewardPanel");
     int endings = 0;
@@ -99,8 +104,41 @@ TEST_F(RewardTest, RevealClosesWithNothingToShowAndNeverKeepsCurrency)
     Pass(4);
     EXPECT_EQ(storage().thuneToNotify.GetTotal(), 20) << "the tap came too early to count";
     panel.HideSelf();
-    EXPECT_EQ(storage().thuneToNotify.GetTotal(), 0);
     EXPECT_EQ(endings, 1);
+    EXPECT_EQ(storage().thuneToNotify.GetTotal(), 20) << "the reward still queued is yet to be shown";
+
+    // The next showing starts with it.
+    GameUtility::AddNewGains({{"mojo", "5"}}, EGainOrigin::Match);
+    GameUtility::DisplayGainNotification();
+    Pass(4);
+    EXPECT_EQ(TextAt("RewardPanel/Amount"), "x20");
+    EXPECT_EQ(storage().thuneToNotify.GetTotal(), 0);
+    panel.OnClickNext();
+    Pass(4);
+    EXPECT_EQ(TextAt("RewardPanel/Name"), "Mojo");
+
+    // A panel that is unloaded lets go of what it held back.
+    GameUtility::TreatGains(payload);
+    GameUtility::AddNewGains(payload.gains, EGainOrigin::Shop);
+    GameUtility::DisplayGainNotification();
+    Pass(4);
+    core().uiManager->UnloadPanel("RewardPanel");
+    EXPECT_EQ(storage().thuneToNotify.GetTotal(), 0);
+}
+
+TEST_F(RewardTest, FramesAndPortraitsAreRevealedWithoutAName)
+{
+    auto& panel = Load<RewardPanel>("RewardPanel");
+    GameUtility::AddNewGains({{"frame", "Frame_Iron"}, {"portrait", "Portrait_Bandit"}, {"life", "2"}},
+                             EGainOrigin::Timeline);
+    GameUtility::DisplayGainNotification();
+    std::vector<std::string> shown;
+    for (int turn = 0; turn < 3; ++turn) {
+        Pass(4);
+        shown.push_back(TextAt("RewardPanel/Name") + " " + TextAt("RewardPanel/Amount"));
+        panel.OnClickNext();
+    }
+    EXPECT_THAT(shown, ElementsAre(" x1", " x1", "Lives x2"));
 }
 
 TEST_F(RewardTest, BurstsAreKeptOutOfTheBarUntilTheyLand)
@@ -230,15 +268,24 @@ TEST_F(RewardTest, EachChestShowsItsOwnCardPool)
         {"name": "B", "rewardsByLevel": [{"level": 0, "rewards": [{"type": "cardpiece", "data": "3", "cardPool": ["Bo"]}]}]}]})"));
     auto& panel = Load<RewardDetailPanel>("RewardDetailPanel");
     core().uiManager->DisplayPanel(&panel);
+    std::vector<std::string> levels;
     const auto pool = [&](const std::string& a_chest) {
         panel.SetDataUnlockChest(a_chest, 0);
         panel.ClickInfo();
         Step();
-        return std::ranges::count_if(panel.poolPopUp->GetNode().GetAllInChildren<CardDisplayer>(),
-                                     [](const CardDisplayer* a_card) { return a_card->GetNode().IsActiveInTree(); });
+        std::vector<const CardDisplayer*> shown;
+        for (const CardDisplayer* card : panel.poolPopUp->GetNode().GetAllInChildren<CardDisplayer>()) {
+            if (card->GetNode().IsActiveInTree())
+                shown.push_back(card);
+        }
+        for (const CardDisplayer* card : shown)
+            levels.push_back(card->cardData->name + " " +
+                             (card->levelObject->IsActiveInTree() ? card->levelText->TextComponent().GetText() : "-"));
+        return shown.size();
     };
-    EXPECT_EQ(pool("A"), 1);
-    EXPECT_EQ(pool("B"), 1) << "the first chest's card is still shown";
+    EXPECT_EQ(pool("A"), 1u);
+    EXPECT_EQ(pool("B"), 1u) << "the first chest's card is still shown";
+    EXPECT_THAT(levels, ElementsAre("Ace Level 2", "Bo Level 2"));
 }
 
 TEST_F(RewardTest, SlotsShowTotalHoursSurviveZeroesAndReceiveStars)
@@ -265,6 +312,30 @@ TEST_F(RewardTest, SlotsShowTotalHoursSurviveZeroesAndReceiveStars)
     EXPECT_EQ(NodeAt("RewardAnimationPanel/Stars/BurstGroup").ChildCount(), 1 + 2) << "the template and two stars";
 }
 
+TEST_F(RewardTest, TheOfferToFinishFollowsTheCountdownToNothingAndAwaitsAnAnswer)
+{
+    Self().UpdatePlayerResources(0, 10);
+    Load("RewardAnimationPanel");
+    auto& confirmation = Load("BuyConfirmationPanel");
+    Node& home = Load("MainMenuTabPanel").GetNode();
+    home.SetActive(true);
+    auto& row = Require(home.GetInChildren<SlottableChestGroup>());
+    row.SetData({{{"Iron", "unlocking", 130}}, 1});
+    Step();
+    row.slottableChests.at(0)->ClickItem();
+    ASSERT_TRUE(confirmation.isDisplay);
+    const auto price = [] { return TextAt("BuyConfirmationPanel/Question"); };
+    EXPECT_THAT(price(), testing::HasSubstr("for 3?"));
+    Pass(75);
+    EXPECT_THAT(price(), testing::HasSubstr("for 1?"));
+    Pass(60);
+    EXPECT_TRUE(confirmation.isDisplay);
+    EXPECT_THAT(price(), testing::HasSubstr("for 0?"));
+    EXPECT_EQ(row.slottableChests.at(0)->state, SlottableChest::EState::claimable);
+    Pass(5);
+    EXPECT_TRUE(confirmation.isDisplay);
+}
+
 TEST_F(RewardTest, ExperienceRoadEndsAtTheLastCardAndPassesThroughItsRewards)
 {
     GameUtility::SetXpSteps(FromJson<std::vector<LevelData>>(R"([
@@ -278,18 +349,30 @@ TEST_F(RewardTest, ExperienceRoadEndsAtTheLastCardAndPassesThroughItsRewards)
     EXPECT_FALSE(NodeAt("Milestone_1/Claim").IsActive());
 }
 
-TEST_F(RewardTest, TimelineStagesOfProductsAreNamedByTheirPicture)
+TEST_F(RewardTest, TimelineStagesOfProductsAreNamedByTheirPictureAndOthersMayBeEmpty)
 {
     core().shopManager->RefreshProducts(
         {{{.guid = "Offer", .label = "KEY_HOME_SEASON", .content = {{"Ace", "card"}}}}});
     TimelineRecord record{.guid = "season", .label = "KEY_TIMELINE_TITLE"};
-    record.stages = {{10, {{"shopProduct", "Offer"}}}, {20, {{"shopProduct", "Gone"}}}, {30, {{"mojo", "50"}}}};
+    record.stages = {{10, {{"shopProduct", "Offer"}}},
+                     {20, {{"shopProduct", "Gone"}}},
+                     {30, {{"mojo", "50"}}},
+                     {40, {{"cardpiece_Ace", "10"}}},
+                     {50, {{"xp", "20"}}}};
     core().timelineManager->CreateTimeline("season")->SetData(record);
     core().timelineManager->GetTimeline()->RefreshTimeline();
     Show("TimelinePanel");
     EXPECT_EQ(TextAt("Stage_0/What"), "");
     EXPECT_EQ(TextAt("Stage_1/What"), "-");
     EXPECT_EQ(TextAt("Stage_2/What"), "50 ");
+    // What a stage cannot show, it does not try to.
+    for (const char* stage : {"Stage_3", "Stage_4"}) {
+        SCOPED_TRACE(stage);
+        const auto& item = Require(NodeAt(stage).Get<TimelineItemUI>());
+        EXPECT_EQ(TextAt(std::string(stage) + "/What"), "");
+        EXPECT_TRUE(item.picture->IsEmpty());
+        EXPECT_EQ(item.background->sprite, item.backgroundTypeRessource);
+    }
 }
 
 } // namespace

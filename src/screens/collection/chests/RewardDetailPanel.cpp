@@ -40,10 +40,11 @@ void RewardDetail_PoolPopUp::Describe(Type<RewardDetail_PoolPopUp>& a_type)
 
 void RewardDetail_PoolPopUp::SetPool(const std::vector<std::string>& a_cardNames)
 {
+    constexpr uint8_t kPoolLevel = 1;
     FitCopies(m_cardPoolObjects, cardTemplate, a_cardNames.size());
     const CardManager& cards = *Core::Instance().cardManager;
     for (size_t index = 0; index < a_cardNames.size(); ++index)
-        m_cardPoolObjects[index]->SetCardInfos(cards.GetCardByName(a_cardNames[index]), CardDisplayer::kNoLevel,
+        m_cardPoolObjects[index]->SetCardInfos(cards.GetCardByName(a_cardNames[index]), kPoolLevel,
                                                ECardDisplayPreset::Reward);
 }
 

@@ -180,13 +180,10 @@ void SlottableChest::RefreshCountdown()
     timer->SetText(Tools::Int64ToTime(left * 1000, ETimeFormat::HHMMSS));
     mojoText->SetText(Format("{0}<sprite name=mojo>", m_mojoPrice));
 
+    // Once the time is up the question stays, at no cost, until the player answers it.
     auto* confirmation = Core::Instance().uiManager->FindPanel<BuyConfirmationPanel>(kConfirmationPanel);
-    if (confirmation && confirmation->isDisplay) {
-        if (left > 0)
-            confirmation->RefreshPrice(m_mojoPrice, EGainType::Mojo, EGainOrigin::SlottableChests);
-        else
-            confirmation->ClosePanel();
-    }
+    if (confirmation && confirmation->isDisplay)
+        confirmation->RefreshPrice(m_mojoPrice, EGainType::Mojo, EGainOrigin::SlottableChests);
     if (left > 0)
         return;
     state = EState::claimable;

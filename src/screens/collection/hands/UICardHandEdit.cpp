@@ -139,8 +139,7 @@ void UICardHandEdit::OnDrag(const PointerEvent& a_event)
 void UICardHandEdit::OnDrop(const PointerEvent& a_event)
 {
     UICardHandEdit* dragged = a_event.dragged ? a_event.dragged->Get<UICardHandEdit>() : nullptr;
-    const bool isEmptySlot = isInHand && !cardData;
-    if (!(ShowsOwnedCard() || isEmptySlot) || !dragged || !dragged->m_isDragged)
+    if (!ShowsOwnedCard() || !dragged || !dragged->m_isDragged)
         return;
     Require(GetNode().GetInParents<HandEditTabPanel>()).SwapCard(*dragged, *this);
     if (!dragged->isInHand)

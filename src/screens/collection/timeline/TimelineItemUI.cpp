@@ -65,8 +65,9 @@ void TimelineItemUI::SetData(const TimelineStage& a_stage)
         return SetLook(backgroundTypeRessource, Format("{0} <sprite name=mojo>", data));
     case EGainType::Thune:
         return SetLook(backgroundTypeRessource, Format("{0} <sprite name=thune>", data));
-    default:
-        return SetLook(backgroundTypeRessource, name);
+    default: // What the timeline cannot show is drawn empty.
+        picture->Clear();
+        return SetLook(backgroundTypeRessource, "");
     }
 }
 

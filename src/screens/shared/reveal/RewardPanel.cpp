@@ -26,14 +26,22 @@ void RewardPanel::Describe(Type<RewardPanel>& a_type)
     a_type.Action("OnClickNext", &RewardPanel::OnClickNext);
 }
 
-void RewardPanel::OnHide()
+void RewardPanel::OnUnload()
 {
-    // A change of state may hide the panel in the middle of a showing; what was held back must still reach the bar.
-    m_closing.Stop();
+    // What was held back for rewards that will now never be shown goes to the bar.
     if (std::exchange(m_isRevealing, false))
         rewardView->OnHide();
     while (const auto turn = m_queue.Take())
         RewardView::ReleaseCurrency(turn->reward);
+}
+
+void RewardPanel::OnHide()
+{
+    // A change of state may hide the panel in the middle of a showing. The rewards still queued are shown at the next
+    // showing, and until then the bar goes on holding back their currencies.
+    m_closing.Stop();
+    if (std::exchange(m_isRevealing, false))
+        rewardView->OnHide();
 
     UIPanel::OnHide();
     std::exchange(onRewardAnimationEnd, {}).Emit();

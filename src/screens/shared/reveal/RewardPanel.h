@@ -17,6 +17,7 @@ class RewardPanel : public UIPanel, public RewardRevealView {
 public:
     static void Describe(Type<RewardPanel>& a_type);
 
+    void OnUnload() override;
     void OnHide() override;
     void InputRegister() override;
     void InputUnregister() override;

@@ -42,6 +42,13 @@ bool IsCurrency(EGainType a_type)
     return a_type == EGainType::Thune || a_type == EGainType::Mojo;
 }
 
+// A frame or a portrait is not named here: the picture is the whole of it.
+std::string RevealedNameKey(EGainType a_type, const std::string& a_data)
+{
+    const bool isAvatar = a_type == EGainType::AvatarFrame || a_type == EGainType::AvatarPortrait;
+    return isAvatar ? std::string() : RewardNameKey(a_type, a_data);
+}
+
 } // namespace
 
 void RewardView::Describe(Type<RewardView>& a_type)
@@ -202,7 +209,7 @@ void RewardView::SetCardPiece(const std::string& a_json)
 void RewardView::SetIconData(EGainType a_gainType, const std::string& a_data, const std::string& a_valueLine)
 {
     picture->Show(a_gainType, a_data);
-    nameText->SetKey(RewardNameKey(a_gainType, a_data));
+    nameText->SetKey(RevealedNameKey(a_gainType, a_data));
     valueText->SetText(a_valueLine);
 }
 
