@@ -141,11 +141,18 @@ TEST_F(TutorialTest, ASecondCheckDuringTheDelayDoesNotStartTheLessonTwice)
 TEST_F(TutorialTest, ALessonWithoutPhasesEndsAtOnceAndFreesTheScreen)
 {
     core().uiManager->DisplayPanel(overlay);
+    auto data = std::make_shared<TutoListenerData>();
+    overlay->listener->listenerData = data;
     for (const std::shared_ptr<TutoPhase>& lesson :
          {std::shared_ptr<TutoPhase>(std::make_shared<TutoPhase3>()), std::shared_ptr<TutoPhase>(LessonOf({}))}) {
-        overlay->PlayPhase(lesson);
+        Prefs().DeleteKey("Progress");
+        data->stepConditions = {ConditionOf(lesson, "Flats_0", 0, 1)};
+        overlay->listener->InitSessionTutoPhase();
+        EXPECT_EQ(overlay->CurrentAsset(), lesson.get());
         EXPECT_FALSE(overlay->phaseIsPlaying);
         EXPECT_FALSE(BlockerShown());
+        // It counts as played, so its condition no longer matches.
+        EXPECT_EQ(Prefs().GetInt("Progress"), 1);
         Pass(3);
         EXPECT_FALSE(overlay->skipBtn->GetNode().IsActive());
     }
