@@ -4,7 +4,6 @@
 #include "core/modes/AbstractMode.h"
 #include "core/modes/ModeManager.h"
 #include "engine/scene/Type.h"
-#include "story/StoryPanel.h"
 
 namespace cb {
 
@@ -16,8 +15,6 @@ void MainMenu_StoryButton::Describe(Type<MainMenu_StoryButton>& a_type)
 void MainMenu_StoryButton::OnButtonPressed()
 {
     Core::Instance().modeManager->CurrentMode()->ChangeState("StoryState");
-    if (StoryPanel* panel = StoryPanel::Find())
-        panel->SnapTolastStep();
 }
 
 } // namespace cb

@@ -1,11 +1,15 @@
 // The story map on stories that the development server does not have.
 #include "app/Managers.h"
+#include "core/audio/AudioManager.h"
+#include "core/audio/AudioObject.h"
 #include "core/content/AssetLoader.h"
 #include "core/panels/UIManager.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/base/Log.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/NodeTemplate.h"
 #include "engine/text/RichText.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "match/hud/cardview/CardDisplayer.h"
@@ -39,7 +43,10 @@ class StoryMapTest : public GameTest {
 protected:
     // Each region has one toll, numbered from 1. The content has templates for the first three.
     // With a difficulty, each region also has a match of that difficulty.
-    void Open(int a_regionCount, int a_currentRegion, std::optional<int> a_difficulty = {})
+    using StoryEdit = std::function<void(RetrieveGamedataStory_ResponseJson&,
+                                         RetrievePlayerStoryProgression_ResponseJson::WorldData&)>;
+
+    void Open(int a_regionCount, int a_currentRegion, std::optional<int> a_difficulty = {}, StoryEdit a_edit = {})
     {
         loadsEnded = 0;
         StartOffline(AddManagers);
@@ -66,6 +73,8 @@ protected:
                 progress.regions.back().steps.push_back({.status = "unlocked", .id = 1});
             }
         }
+        if (a_edit)
+            a_edit(story, progress);
         core().storyManager->ProcessGameData(story);
         core().storyManager->ProcessProgression({{progress}});
 
@@ -149,6 +158,49 @@ TEST_F(StoryMapTest, APaidTollChargesItsOwnCostsOnceForEachCurrency)
     EXPECT_EQ(Self().mojo, 0u);
     EXPECT_EQ(paid.Status(), StoryStep::EStatus::complete);
     EXPECT_EQ(shown.Status(), StoryStep::EStatus::unlocked);
+}
+
+// What the interface channel played last.
+std::string LastUiSound()
+{
+    for (const AudioObject* player : Core::Instance().audioManager->GetNode().GetAllInChildren<AudioObject>()) {
+        if (player->audioSrc->group == AudioManager::GetAudioMixerGroup(EAudioType::ui))
+            return player->data.name;
+    }
+    return "";
+}
+
+TEST_F(StoryMapTest, APressClicksUnlessItClaimsAReward)
+{
+    const struct {
+        StoryStep::EType type;
+        std::string status;
+        bool clicks;
+    } cases[] = {
+        {StoryStep::EType::reward, "unlocked", false},
+        {StoryStep::EType::reward, "locked", true},
+        {StoryStep::EType::reward, "complete", true},
+        {StoryStep::EType::toll, "unlocked", true},
+    };
+    for (const auto& [type, status, clicks] : cases) {
+        SCOPED_TRACE(status);
+        Open(1, 0, {}, [&](auto& a_story, auto& a_progress) {
+            a_story.regions[0].steps.push_back({.guid = "Chest",
+                                                .type = {.type = type == StoryStep::EType::reward ? "reward" : "toll"},
+                                                .position = {0.7f, 0.5f},
+                                                .rewards = {{.data = "100", .type = "thune"}},
+                                                .from = {0},
+                                                .progression = 1});
+            a_progress.regions[0].steps.push_back({.status = status, .id = 1});
+        });
+        core().uiManager->LoadPanel("StoryPanel");
+        core().uiManager->DisplayPanel("StoryPanel");
+        StepObject& view = *Require(map->strip->GetRegion(0)).GetStepObject(1);
+        PlayUiSound("CloseClick");
+        view.OnClick();
+        EXPECT_EQ(LastUiSound(), clicks ? "NormalClick" : "CloseClick");
+        EXPECT_EQ(view.button->IsInteractable(), clicks) << "a claim takes a single press";
+    }
 }
 
 // What a row of the reward preview is, what it shows (a picture, an avatar asset or a card) and its last text.

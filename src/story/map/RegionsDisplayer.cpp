@@ -97,8 +97,6 @@ void RegionsDisplayer::SetCovered(bool a_isCovered)
 {
     cam->SetEnabled(!a_isCovered);
     ResetScrollInertia();
-    if (const StepObject* current = a_isCovered ? nullptr : GetCurrentStep())
-        DisplaySnapBtn(CameraX() - XOf(*current));
 }
 
 StepObject* RegionsDisplayer::GetStepObjectRegionLoaded(const StoryStep* a_step) const

@@ -202,14 +202,13 @@ void StepObject::Reactivate()
 
 void StepObject::OnClick()
 {
-    // Every tap is heard, a claim's too.
-    PlayUiSound("NormalClick");
     animator->SetTrigger("Bump");
     if (MainMenuTabPanel* home = MainMenuTabPanel::Find())
         home->HideStoryAndBattleScrollView();
 
     if (data->type == EType::reward) {
         const bool hasRewards = !data->staticData.rewards.empty();
+        // A claim goes without the click: the reveal that answers it is heard instead.
         if (hasRewards && data->Status() == EStatus::unlocked)
             return ClaimReward();
         if (hasRewards)
@@ -221,6 +220,7 @@ void StepObject::OnClick()
     } else {
         Announce::Message("KEY_GENERIC_ERROR_OCCURED");
     }
+    PlayUiSound("NormalClick");
 }
 
 void StepObject::ClaimReward()

@@ -320,8 +320,11 @@ void Highlighter::PlayHandAnim()
 
 void Highlighter::StopHandAnim()
 {
-    if (m_handAnim)
+    // A bob stopped halfway would leave the hand off the place that its highlight gives it.
+    if (m_handAnim) {
+        m_handAnim->SampleAt(0);
         m_handAnim->Stop();
+    }
 }
 
 void Highlighter::Clear()

@@ -127,6 +127,9 @@ void TutoUIPanel::PlayPhase(std::shared_ptr<TutoPhase> a_asset)
     m_currentPhases = GetCurrentPhases(m_currentPhase.get());
     if (m_currentPhases.empty()) {
         Logger::LogWarning("A lesson without phases ends at once", "TUTO");
+        // It still counts as played, or its condition would offer it again at every check.
+        if (m_currentPhase)
+            StoreProgress(*m_currentPhase);
         NextStep();
         return;
     }
@@ -142,13 +145,18 @@ Task TutoUIPanel::InitTutoStep(std::shared_ptr<TutoPhase> a_asset)
         co_await WaitSeconds(a_asset->waitToStartTime);
     if (skipBtn && !skipBtn->GetNode().IsActive())
         skipBtn->GetNode().SetActive(true);
-    // The lesson counts as played from its start, whether it is finished or skipped.
-    if (const ProgressPreferenceSettings& progress = a_asset->progressPreferenceSettings; !progress.name.empty())
-        Prefs().SetInt(progress.name, progress.newState);
+    StoreProgress(*a_asset);
     UIManager& ui = *Core::Instance().uiManager;
     if (auto* levelUp = ui.FindPanel<PlayerLvlUpPanel>("PlayerLvlUpPanel"); levelUp && levelUp->isDisplay)
         levelUp->SetCanvasSortingOrder(kOrderAbove);
     NextStep();
+}
+
+// The lesson counts as played from its start, whether it is finished or skipped.
+void TutoUIPanel::StoreProgress(const TutoPhase& a_asset)
+{
+    if (const ProgressPreferenceSettings& progress = a_asset.progressPreferenceSettings; !progress.name.empty())
+        Prefs().SetInt(progress.name, progress.newState);
 }
 
 void TutoUIPanel::NextStep()

@@ -84,6 +84,7 @@ public:
 
 private:
     Task InitTutoStep(std::shared_ptr<TutoPhase> a_asset);
+    static void StoreProgress(const TutoPhase& a_asset);
     void SetPanelsRef();
 
     Ref<RewardPanel> m_rewardPanel;

@@ -141,11 +141,18 @@ TEST_F(TutorialTest, ASecondCheckDuringTheDelayDoesNotStartTheLessonTwice)
 TEST_F(TutorialTest, ALessonWithoutPhasesEndsAtOnceAndFreesTheScreen)
 {
     core().uiManager->DisplayPanel(overlay);
+    auto data = std::make_shared<TutoListenerData>();
+    overlay->listener->listenerData = data;
     for (const std::shared_ptr<TutoPhase>& lesson :
          {std::shared_ptr<TutoPhase>(std::make_shared<TutoPhase3>()), std::shared_ptr<TutoPhase>(LessonOf({}))}) {
-        overlay->PlayPhase(lesson);
+        Prefs().DeleteKey("Progress");
+        data->stepConditions = {ConditionOf(lesson, "Flats_0", 0, 1)};
+        overlay->listener->InitSessionTutoPhase();
+        EXPECT_EQ(overlay->CurrentAsset(), lesson.get());
         EXPECT_FALSE(overlay->phaseIsPlaying);
         EXPECT_FALSE(BlockerShown());
+        // It counts as played, so its condition no longer matches.
+        EXPECT_EQ(Prefs().GetInt("Progress"), 1);
         Pass(3);
         EXPECT_FALSE(overlay->skipBtn->GetNode().IsActive());
     }
@@ -288,6 +295,35 @@ TEST_F(HighlighterTest, TheFrameGrowsOverItsTargetAndOutlivesIt)
     highlighter->Clear();
     EXPECT_FALSE(highlighter->IsContentActive());
     EXPECT_TRUE(TakeExceptions().empty());
+}
+
+TEST_F(HighlighterTest, TheHandStandsAtItsOffsetWhileItBobsAndOnceItStops)
+{
+    Highlighter::Settings settings;
+    settings.hand.offset = {40, 46};
+    const TutoRef::Object& target = *core().uiManager->GetTutoRefObject("Target");
+    AnchoredRect& hand = AnchoredRect::Of(highlighter->hand->GetNode());
+    // Where the middle of the hand's picture stands from the frame's, in canvas units.
+    const auto handFromFrame = [&] {
+        const AnchoredRect& frame = AnchoredRect::Of(highlighter->GetNode());
+        const float pixelsPerUnit = frame.ScreenRect().Width() / frame.Size().x;
+        return (hand.ScreenRect().Center() - frame.ScreenRect().Center()) / pixelsPerUnit;
+    };
+    highlighter->Display(true, settings, target, 0);
+    Pass(1);
+    for (int frame = 0; frame < 50; ++frame) {
+        Step();
+        ASSERT_FLOAT_EQ(hand.Position().x, settings.hand.offset.x) << "frame " << frame;
+        ASSERT_FLOAT_EQ(hand.Position().y, settings.hand.offset.y) << "frame " << frame;
+    }
+    EXPECT_GT(glm::distance(handFromFrame(), settings.hand.offset), 1.0f) << "the hand no longer bobs";
+
+    // Stopped halfway through a bob, it comes to rest on its place.
+    settings.hand.playAnimation = false;
+    highlighter->Display(true, settings, target, 0);
+    Pass(1);
+    EXPECT_NEAR(handFromFrame().x, settings.hand.offset.x, 0.5f);
+    EXPECT_NEAR(handFromFrame().y, settings.hand.offset.y, 0.5f);
 }
 
 TEST_F(HighlighterTest, ShadesDimTheWholeScreenButTheFrame)
