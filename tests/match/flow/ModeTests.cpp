@@ -1,9 +1,12 @@
 #include "tests/match/flow/MatchTest.h"
 
+#include "core/audio/AudioManager.h"
+#include "core/audio/AudioObject.h"
 #include "core/content/AssetRepository.h"
 #include "core/input/InputManager.h"
 #include "core/modes/ModeManager.h"
 #include "core/startup/LoadingPanel.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
 #include "engine/services/DeviceServices.h"
@@ -26,6 +29,16 @@ protected:
     static void TapMap(Vec2 a_cell)
     {
         core().inputManager->OnPointerUp({.position = camera().mainCamera->WorldToScreen(a_cell)});
+    }
+    // What a type of sound plays, or nothing once it has faded away.
+    static std::string Playing(EAudioType a_type)
+    {
+        for (const AudioObject* player : core().audioManager->GetNode().GetAllInChildren<AudioObject>()) {
+            const AudioSource& source = *player->audioSrc;
+            if (source.group == AudioManager::GetAudioMixerGroup(a_type) && source.IsPlaying() && source.volume > 0)
+                return player->data.name;
+        }
+        return "";
     }
 };
 
@@ -101,6 +114,34 @@ TEST_F(Mode, WithoutALobbyOrAnOpeningTheLoadingScreenStillHides)
     EXPECT_TRUE(core().loadingPanel->isLoading);
     SetState(EMatchState::InProgress);
     EXPECT_FALSE(core().loadingPanel->isLoading);
+}
+
+TEST_F(Mode, OnlyTheStartBringsTheBattleMusicWhichOutlastsTheLobby)
+{
+    using enum EMatchState;
+    const struct {
+        std::vector<EMatchState> states;
+        std::string music;
+    } cases[] = {
+        {{Starting}, "InGame"},
+        {{Cinematic}, ""},
+        {{InProgress}, ""},
+        {{Starting, Cinematic, InProgress}, "InGame"},
+        {{Starting, InProgress, Starting}, "InGame"},
+    };
+    for (const auto& [states, music] : cases) {
+        Receive(Description());
+        Pass(1);
+        EXPECT_EQ(Playing(EAudioType::music), "Lobby");
+        for (const EMatchState state : states) {
+            SetState(state);
+            EXPECT_NE(Playing(EAudioType::ui), "MatchStart");
+        }
+        Pass(1);
+        EXPECT_EQ(Playing(EAudioType::music), music) << testing::PrintToString(states);
+        GameMode::Leave(GameMode::EExitReason::Quit);
+        EnterMatch();
+    }
 }
 
 TEST_F(Mode, TheResultsWaitForTheClosingCinematic)
