@@ -1,5 +1,6 @@
 #include "tests/match/flow/MatchTest.h"
 
+#include "core/EventManager.h"
 #include "core/audio/AudioManager.h"
 #include "core/audio/AudioObject.h"
 #include "core/content/AssetRepository.h"
@@ -213,6 +214,51 @@ TEST_F(Mode, TheAttackBubbleBelongsToTheLastEntityTapped)
     EXPECT_TRUE(IsShown("AttackPopup"));
     Apply(stc_DeleteEntities{.ids = {2}});
     EXPECT_FALSE(IsShown("AttackPopup"));
+}
+
+// The bubble opens on a tap that lands on the entity's collider, and closes only as the entity is let go of.
+TEST_F(Mode, TheAttackBubbleStaysUntilAnAnswerADragOrTheEntityGoes)
+{
+    Begin();
+    const Entity& outpost = Create(1, Outpost, {-6, 0}, EEntityMask::Interactive);
+    const InputManager& input = *core().inputManager;
+    const struct {
+        std::string_view name;
+        std::function<void()> act;
+        bool isShown;
+    } cases[] = {
+        {"a tap beside it",
+         [] {
+             TapMap({-6 + 1.3f, 0});
+         },
+         false},
+        {"a tap on its edge",
+         [] {
+             TapMap({-6 + 0.9f, 0});
+         },
+         true},
+        {"a tap on the ground",
+         [] {
+             TapMap({4, 4});
+         },
+         true},
+        {"a pinch", [&] { input.OnBeginPinchAction.Emit(1); }, true},
+        {"the strategic map", [] { core().eventManager->FireEvent("OnMapStratButton"); }, true},
+        {"a spectator's option", [] { Receive(stc_OptionUpdate{.options = EPlayerOption::Spectator}); }, true},
+        {"a drag", [&] { input.OnDragAction.Emit({}); }, false},
+        {"an answer", [] { core().eventManager->FireEvent("OnEntityClickedValidate"); }, false},
+    };
+    for (const auto& [name, act, isShown] : cases) {
+        if (name != cases[0].name)
+            TapMap(outpost.WorldPosition());
+        act();
+        Step();
+        EXPECT_EQ(IsShown("AttackPopup"), isShown) << name;
+        if (camera().DisplaysStratMap())
+            core().eventManager->FireEvent("OnMapStratButton");
+        Receive(stc_OptionUpdate{});
+        Step();
+    }
 }
 
 TEST_F(Mode, TheStrategicMapLiesBeyondTheWidestZoomAndATapDivesIntoIt)
