@@ -13,10 +13,14 @@
 #include "engine/services/DeviceServices.h"
 #include "engine/ui/AnchoredRect.h"
 #include "gamelink/ServerManager.h"
+#include "match/hud/HUDPanel.h"
+#include "match/hud/hand/BoosterHUD.h"
+#include "match/hud/widgets/HUDWidgetManager.h"
 #include "match/players/PlayerManager.h"
 #include "match/players/TeamManager.h"
 #include "match/world/camera/CameraManager.h"
 #include "match/world/entities/EntityManager.h"
+#include "playerdata/cards/CardManager.h"
 
 namespace cb {
 namespace {
@@ -258,6 +262,37 @@ TEST_F(Mode, TheAttackBubbleStaysUntilAnAnswerADragOrTheEntityGoes)
             core().eventManager->FireEvent("OnMapStratButton");
         Receive(stc_OptionUpdate{});
         Step();
+    }
+}
+
+// With as many boosters as there are, and the parts that only some moments show.
+TEST_F(Mode, ThePauseButtonKeepsToTheBottomCornerAcrossFromTheHandWithNothingOverIt)
+{
+    Begin();
+    std::vector<IngameBoosterRecord> boosters;
+    for (const char* name : {"Posse", "Barrage", "Tonic"})
+        boosters.push_back({.name = name, .type = "boosterunit", .visual = "Booster_Posse"});
+    core().cardManager->SetIngameBoosters(boosters);
+    HUDPanel& hud = *core().playerManager->hudPanelRef;
+    hud.boosterHUD->SetBoosters({"Posse", "Barrage", "Tonic"});
+    core().hudWidgetManager->DisplayWidget(EHudWidgetType::Skip, true);
+
+    for (const Vec2i size : {Vec2i(1280, 720), Vec2i(1024, 768)}) {
+        for (const int side : {HUDPanel::kHandOnRight, HUDPanel::kHandOnLeft}) {
+            hud.ChangeCardSide(side);
+            Application::Current().Resize(size);
+            Pass(1);
+            const std::string place = std::to_string(size.x) + (side == HUDPanel::kHandOnLeft ? " left" : " right");
+            const Rect button = AnchoredRect::Of(NodeAt("GameMenuPanel/MenuButton")).ScreenRect();
+            const float corner = side == HUDPanel::kHandOnLeft ? static_cast<float>(size.x) : 0;
+            EXPECT_LT(std::abs(button.Center().x - corner), 0.05f * static_cast<float>(size.x)) << place;
+            EXPECT_LT(button.min.y, 0.05f * static_cast<float>(size.y)) << place;
+            for (const char* part : {"Booster_0", "MapButton", "PingButton", "AttackViewButton", "DefenseViewButton",
+                                     "SkipVote", "SpectatorBar", "Hand"}) {
+                const Rect other = AnchoredRect::Of(NodeAt(part)).ScreenRect();
+                EXPECT_FALSE(button.Overlaps(other)) << part << " " << place;
+            }
+        }
     }
 }
 
