@@ -172,19 +172,15 @@ void GameMode::MatchUpdate(EMatchState a_state)
         StartMusic();
         break;
     case EMatchState::Cinematic:
-        StartMusic();
         core.loadingPanel->Hide();
         core.uiManager->HidePanel("GameLobbyPanel");
         PlayNextCinematic(true);
         skipCinematicCount = 0;
         break;
     case EMatchState::InProgress:
-        StartMusic();
+        // A match without a lobby or an opening has no other moment to drop the loading screen.
         core.loadingPanel->Hide();
         core.audioManager->PlayOrNotAudioType(EAudioType::inGameFx, true);
-        // The bugle sounds once, not again when a lost link comes back.
-        if (!std::exchange(m_hasSoundedStart, true))
-            PlayUiSound("MatchStart");
         // The server says so again when a lost link comes back; the view is then the player's, and stays.
         if (terrainManager->cameraMgr->IsAnimationPlaying())
             terrainManager->cameraMgr->StopCinematicAnimation();
@@ -195,7 +191,7 @@ void GameMode::MatchUpdate(EMatchState a_state)
     }
 }
 
-// Whoever joins late has missed the start, and gets the music all the same.
+// The server says it again when a lost link comes back, and the music then goes on rather than start over.
 void GameMode::StartMusic()
 {
     if (!std::exchange(m_hasStartedMusic, true))

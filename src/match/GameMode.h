@@ -71,7 +71,6 @@ private:
 
     EGameTypeFlags m_gameTypeFlags = EGameTypeFlags::None;
     bool m_hasStartedMusic = false;
-    bool m_hasSoundedStart = false;
 };
 
 } // namespace cb

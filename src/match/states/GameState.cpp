@@ -23,10 +23,10 @@ namespace cb {
 
 namespace {
 
+// Only what lies under the point itself: a tap beside an entity leaves it alone.
 Entity* FindInteractiveEntity(Vec2 a_point)
 {
-    constexpr float kFingerRadius = 0.5f; // cells
-    for (const Collider* collider : FindOverlaps(Shape::Circle(a_point, kFingerRadius), ~0u)) {
+    for (const Collider* collider : FindOverlaps(Shape::Circle(a_point, 0), ~0u)) {
         Entity* entity = collider->GetNode().GetInParents<Entity>();
         if (entity && HasAll(entity->Flags(), EEntityMask::Interactive))
             return entity;
@@ -101,8 +101,6 @@ void GameState::RefreshControls()
     const bool isWatching = m_hasSpectatorOption || core.playerManager->isSpectator;
     const bool canPlay = !isWatching && !m_displayMapStrat && !core.tempStorage->isInCinematic;
     m_hudPanel->DisplayParts(canPlay, canPlay, canPlay);
-    if (!canPlay)
-        OnEntityClickedCancel();
 }
 
 void GameState::OnPlayerOptionReceive(const EventArgs& a_args)
@@ -143,15 +141,12 @@ void GameState::OnPointerUp(const PointerEvent& a_event)
     Entity* entity = FindInteractiveEntity(cameraMgr->mainCamera->ScreenToWorld(a_event.position));
     if (entity && !Core::Instance().playerManager->isSpectator)
         OnEntityClickedSelected(*entity);
-    else
-        OnEntityClickedCancel();
     cameraMgr->StopInertia();
 }
 
 // A positive value zooms in. The strategic map is one step beyond the widest zoom.
 void GameState::OnPinch(float a_value)
 {
-    OnEntityClickedCancel();
     const bool isAtWidest = cameraMgr->ZoomLevel() + 1 >= std::ssize(cameraMgr->zoomSizes);
     if (!GameCard::AnyCardSelected()) {
         if (m_displayMapStrat) {

@@ -1,18 +1,26 @@
 #include "tests/match/flow/MatchTest.h"
 
+#include "core/EventManager.h"
+#include "core/audio/AudioManager.h"
+#include "core/audio/AudioObject.h"
 #include "core/content/AssetRepository.h"
 #include "core/input/InputManager.h"
 #include "core/modes/ModeManager.h"
 #include "core/startup/LoadingPanel.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
 #include "engine/services/DeviceServices.h"
 #include "engine/ui/AnchoredRect.h"
 #include "gamelink/ServerManager.h"
+#include "match/hud/HUDPanel.h"
+#include "match/hud/hand/BoosterHUD.h"
+#include "match/hud/widgets/HUDWidgetManager.h"
 #include "match/players/PlayerManager.h"
 #include "match/players/TeamManager.h"
 #include "match/world/camera/CameraManager.h"
 #include "match/world/entities/EntityManager.h"
+#include "playerdata/cards/CardManager.h"
 
 namespace cb {
 namespace {
@@ -26,6 +34,16 @@ protected:
     static void TapMap(Vec2 a_cell)
     {
         core().inputManager->OnPointerUp({.position = camera().mainCamera->WorldToScreen(a_cell)});
+    }
+    // What a type of sound plays, or nothing once it has faded away.
+    static std::string Playing(EAudioType a_type)
+    {
+        for (const AudioObject* player : core().audioManager->GetNode().GetAllInChildren<AudioObject>()) {
+            const AudioSource& source = *player->audioSrc;
+            if (source.group == AudioManager::GetAudioMixerGroup(a_type) && source.IsPlaying() && source.volume > 0)
+                return player->data.name;
+        }
+        return "";
     }
 };
 
@@ -103,6 +121,34 @@ TEST_F(Mode, WithoutALobbyOrAnOpeningTheLoadingScreenStillHides)
     EXPECT_FALSE(core().loadingPanel->isLoading);
 }
 
+TEST_F(Mode, OnlyTheStartBringsTheBattleMusicWhichOutlastsTheLobby)
+{
+    using enum EMatchState;
+    const struct {
+        std::vector<EMatchState> states;
+        std::string music;
+    } cases[] = {
+        {{Starting}, "InGame"},
+        {{Cinematic}, ""},
+        {{InProgress}, ""},
+        {{Starting, Cinematic, InProgress}, "InGame"},
+        {{Starting, InProgress, Starting}, "InGame"},
+    };
+    for (const auto& [states, music] : cases) {
+        Receive(Description());
+        Pass(1);
+        EXPECT_EQ(Playing(EAudioType::music), "Lobby");
+        for (const EMatchState state : states) {
+            SetState(state);
+            EXPECT_NE(Playing(EAudioType::ui), "MatchStart");
+        }
+        Pass(1);
+        EXPECT_EQ(Playing(EAudioType::music), music) << testing::PrintToString(states);
+        GameMode::Leave(GameMode::EExitReason::Quit);
+        EnterMatch();
+    }
+}
+
 TEST_F(Mode, TheResultsWaitForTheClosingCinematic)
 {
     Begin();
@@ -172,6 +218,82 @@ TEST_F(Mode, TheAttackBubbleBelongsToTheLastEntityTapped)
     EXPECT_TRUE(IsShown("AttackPopup"));
     Apply(stc_DeleteEntities{.ids = {2}});
     EXPECT_FALSE(IsShown("AttackPopup"));
+}
+
+// The bubble opens on a tap that lands on the entity's collider, and closes only as the entity is let go of.
+TEST_F(Mode, TheAttackBubbleStaysUntilAnAnswerADragOrTheEntityGoes)
+{
+    Begin();
+    const Entity& outpost = Create(1, Outpost, {-6, 0}, EEntityMask::Interactive);
+    const InputManager& input = *core().inputManager;
+    const struct {
+        std::string_view name;
+        std::function<void()> act;
+        bool isShown;
+    } cases[] = {
+        {"a tap beside it",
+         [] {
+             TapMap({-6 + 1.3f, 0});
+         },
+         false},
+        {"a tap on its edge",
+         [] {
+             TapMap({-6 + 0.9f, 0});
+         },
+         true},
+        {"a tap on the ground",
+         [] {
+             TapMap({4, 4});
+         },
+         true},
+        {"a pinch", [&] { input.OnBeginPinchAction.Emit(1); }, true},
+        {"the strategic map", [] { core().eventManager->FireEvent("OnMapStratButton"); }, true},
+        {"a spectator's option", [] { Receive(stc_OptionUpdate{.options = EPlayerOption::Spectator}); }, true},
+        {"a drag", [&] { input.OnDragAction.Emit({}); }, false},
+        {"an answer", [] { core().eventManager->FireEvent("OnEntityClickedValidate"); }, false},
+    };
+    for (const auto& [name, act, isShown] : cases) {
+        if (name != cases[0].name)
+            TapMap(outpost.WorldPosition());
+        act();
+        Step();
+        EXPECT_EQ(IsShown("AttackPopup"), isShown) << name;
+        if (camera().DisplaysStratMap())
+            core().eventManager->FireEvent("OnMapStratButton");
+        Receive(stc_OptionUpdate{});
+        Step();
+    }
+}
+
+// With as many boosters as there are, and the parts that only some moments show.
+TEST_F(Mode, ThePauseButtonKeepsToTheBottomCornerAcrossFromTheHandWithNothingOverIt)
+{
+    Begin();
+    std::vector<IngameBoosterRecord> boosters;
+    for (const char* name : {"Posse", "Barrage", "Tonic"})
+        boosters.push_back({.name = name, .type = "boosterunit", .visual = "Booster_Posse"});
+    core().cardManager->SetIngameBoosters(boosters);
+    HUDPanel& hud = *core().playerManager->hudPanelRef;
+    hud.boosterHUD->SetBoosters({"Posse", "Barrage", "Tonic"});
+    core().hudWidgetManager->DisplayWidget(EHudWidgetType::Skip, true);
+
+    for (const Vec2i size : {Vec2i(1280, 720), Vec2i(1024, 768)}) {
+        for (const int side : {HUDPanel::kHandOnRight, HUDPanel::kHandOnLeft}) {
+            hud.ChangeCardSide(side);
+            Application::Current().Resize(size);
+            Pass(1);
+            const std::string place = std::to_string(size.x) + (side == HUDPanel::kHandOnLeft ? " left" : " right");
+            const Rect button = AnchoredRect::Of(NodeAt("GameMenuPanel/MenuButton")).ScreenRect();
+            const float corner = side == HUDPanel::kHandOnLeft ? static_cast<float>(size.x) : 0;
+            EXPECT_LT(std::abs(button.Center().x - corner), 0.05f * static_cast<float>(size.x)) << place;
+            EXPECT_LT(button.min.y, 0.05f * static_cast<float>(size.y)) << place;
+            for (const char* part : {"Booster_0", "MapButton", "PingButton", "AttackViewButton", "DefenseViewButton",
+                                     "SkipVote", "SpectatorBar", "Hand"}) {
+                const Rect other = AnchoredRect::Of(NodeAt(part)).ScreenRect();
+                EXPECT_FALSE(button.Overlaps(other)) << part << " " << place;
+            }
+        }
+    }
 }
 
 TEST_F(Mode, TheStrategicMapLiesBeyondTheWidestZoomAndATapDivesIntoIt)

@@ -34,7 +34,7 @@ void GameMenuPanel::OnQuitChoiceButtonClicked(bool a_value)
 
 void GameMenuPanel::SetMenuButtonSide(bool a_isLeft)
 {
-    const Vec2 corner(a_isLeft ? 1 : 0, menuButtonRtrsf->Pivot().y);
+    const Vec2 corner(a_isLeft ? 1 : 0, 0);
     menuButtonRtrsf->SetAnchors(corner, corner);
     menuButtonRtrsf->SetPivot(corner);
     menuButtonRtrsf->SetPosition(Vec2(0));

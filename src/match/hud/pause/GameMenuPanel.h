@@ -14,7 +14,8 @@ public:
     void DisplayMenuCanvas(bool a_value);
     // True leaves the match.
     void OnQuitChoiceButtonClicked(bool a_value);
-    // Puts the button that opens the menu across the screen from the hand.
+    // Puts the button that opens the menu in the bottom corner across the screen from the hand: true, with the hand
+    // on the left, is the right one.
     void SetMenuButtonSide(bool a_isLeft);
 
     Ref<Node> menuObj;
