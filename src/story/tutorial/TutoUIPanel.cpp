@@ -125,14 +125,13 @@ void TutoUIPanel::PlayPhase(std::shared_ptr<TutoPhase> a_asset)
     phaseIsPlaying = true;
     currentStep = -1;
     m_currentPhases = GetCurrentPhases(m_currentPhase.get());
-    if (m_currentPhases.empty()) {
-        Logger::LogWarning("A lesson without phases ends at once", "TUTO");
-        // It still counts as played, or its condition would offer it again at every check.
-        if (m_currentPhase)
-            StoreProgress(*m_currentPhase);
+    if (!m_currentPhase) {
         NextStep();
         return;
     }
+    // One without phases still starts as any other, so that it counts as played, and then ends.
+    if (m_currentPhases.empty())
+        Logger::LogWarning("A lesson without phases ends as it starts", "TUTO");
     m_start = StartTask(InitTutoStep(m_currentPhase));
 }
 

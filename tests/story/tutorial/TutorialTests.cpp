@@ -138,7 +138,7 @@ TEST_F(TutorialTest, ASecondCheckDuringTheDelayDoesNotStartTheLessonTwice)
     EXPECT_TRUE(overlay->phaseIsPlaying);
 }
 
-TEST_F(TutorialTest, ALessonWithoutPhasesEndsAtOnceAndFreesTheScreen)
+TEST_F(TutorialTest, ALessonWithoutPhasesEndsAsItStartsAndFreesTheScreen)
 {
     core().uiManager->DisplayPanel(overlay);
     auto data = std::make_shared<TutoListenerData>();
@@ -149,11 +149,15 @@ TEST_F(TutorialTest, ALessonWithoutPhasesEndsAtOnceAndFreesTheScreen)
         data->stepConditions = {ConditionOf(lesson, "Flats_0", 0, 1)};
         overlay->listener->InitSessionTutoPhase();
         EXPECT_EQ(overlay->CurrentAsset(), lesson.get());
+        // It waits for its start as any lesson does.
+        EXPECT_TRUE(overlay->phaseIsPlaying);
+        EXPECT_TRUE(BlockerShown());
+        EXPECT_FALSE(Prefs().HasKey("Progress"));
+        Pass(3);
         EXPECT_FALSE(overlay->phaseIsPlaying);
         EXPECT_FALSE(BlockerShown());
         // It counts as played, so its condition no longer matches.
         EXPECT_EQ(Prefs().GetInt("Progress"), 1);
-        Pass(3);
         EXPECT_FALSE(overlay->skipBtn->GetNode().IsActive());
     }
 }
