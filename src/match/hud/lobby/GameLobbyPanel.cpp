@@ -12,8 +12,6 @@
 #include "match/hud/matchinfo/MatchInfoDisplayer.h"
 #include "match/players/PlayerManager.h"
 #include "match/players/TeamManager.h"
-#include "playerdata/TempStorage.h"
-#include "playerdata/story/StoryManager.h"
 
 namespace cb {
 
@@ -62,11 +60,8 @@ void GameLobbyPanel::UpdateGameLobbyMatchInfo()
     if (!match)
         return;
     title->SetKey(match->info.label);
-    // A story step shows its own rewards, those of a first win among them, as its briefing did.
-    Core& core = Core::Instance();
-    const StoryStep* step =
-        core.tempStorage->isAStoryMatch ? core.storyManager->GetLastStepPlayedInPreferences() : nullptr;
-    matchInfoDisplayer->SetData(match, step);
+    // The match alone: what the player last pressed Play on may not be the match that the server has started.
+    matchInfoDisplayer->SetData(match, nullptr);
     for (const Ref<AnchoredRect>& rect : matchInfoDisplayerLayouts)
         rect->RebuildLayout();
 }

@@ -76,10 +76,4 @@ void WaveHudWidget::StopTimer()
     timerObj->SetActive(false);
 }
 
-void WaveHudWidget::EndWaves()
-{
-    StopTimer();
-    SetActive(false);
-}
-
 } // namespace cb

@@ -35,8 +35,6 @@ public:
     // The server time, in ms, at which the wave comes.
     void StartTimer(int64_t a_zeroTime);
     void StopTimer();
-    // No wave is left: the widget goes.
-    void EndWaves();
 
     Ref<Item_WaveHudWidget> templateItem;
     Ref<AnchoredRect> itemContainer;
