@@ -45,6 +45,40 @@ TEST(WebSocket, MayBeClosedWhileItConnects)
     EXPECT_THAT(probe.Await(1), ElementsAre("closed"));
 }
 
+TEST(WebSocket, TakesLeaveInOrderWhenClosedBeforeItIsDestroyed)
+{
+    using EClosure = server::Socket::EClosure;
+    const EchoServer server;
+    for (const bool closes : {true, false}) {
+        {
+            SocketProbe probe(server.Address("ws"));
+            probe.Await(1);
+            if (closes)
+                probe.socket.Close();
+        }
+        EXPECT_TRUE(Eventually([&] { return server.Closures().size() == (closes ? 1u : 2u); }));
+    }
+    EXPECT_THAT(server.Closures(), ElementsAre(EClosure::ByPeer, EClosure::Dropped));
+}
+
+TEST(WebSocket, WaitsForAnAnswerToItsCloseOnlyAShortWhile)
+{
+    const EchoServer server;
+    bool isOpen = false;
+    auto socket = std::make_unique<WebSocket>(server.Address("ws"), "", WebSocket::Handlers{[&] { isOpen = true; }});
+    ASSERT_TRUE(Eventually([&] {
+        socket->Poll();
+        return isOpen;
+    }));
+    socket->Send("stall");
+    socket->Close();
+    const auto start = std::chrono::steady_clock::now();
+    socket.reset();
+    const auto waited = std::chrono::steady_clock::now() - start;
+    EXPECT_GE(waited, WebSocket::kCloseWait);
+    EXPECT_LT(waited, EchoServer::kStall / 2);
+}
+
 TEST(WebSocket, MayBeDestroyedByItsOwnHandler)
 {
     const EchoServer server;

@@ -7,6 +7,7 @@
 #include "playerdata/shop/ShopManager.h"
 #include "playerdata/story/StoryManager.h"
 #include "tests/online/OnlineTest.h"
+#include "tests/support/Eventually.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -271,6 +272,41 @@ TEST_F(Login, TheNotifierComesBackAfterALossAndAfterAPause)
     Api().RequestApiIfNeverReceived(RetrievePlayerTimelines);
     WaitUntilOnline();
     EXPECT_EQ(Count("RetrievePlayerTimelines"), 2);
+}
+
+TEST_F(Login, TheNotifierTakesLeaveOfTheServerWithoutHoldingUpAPauseOrTheQuit)
+{
+    using Clock = std::chrono::steady_clock;
+    const struct {
+        const char* when;
+        std::function<void()> close;
+        bool isServerFrozen = false;
+    } kCases[] = {
+        {"pause", [&] { core().ApplicationPause(true); }},
+        {"quit", [&] { Quit(); }},
+        {"another address", [&] { core().webSocketManager->OpenWebSocket("notifier", "ws://127.0.0.1:1/"); }},
+        {"named", [&] { core().webSocketManager->CloseWebSocket("notifier"); }},
+        {"pause while the server hangs", [&] { core().ApplicationPause(true); }, true},
+        {"quit while the server hangs", [&] { Quit(); }, true},
+    };
+    for (const auto& [when, close, isServerFrozen] : kCases) {
+        SCOPED_TRACE(when);
+        LogIn();
+        const auto countClosed = [&] { return Server("books")["closedByClients"].AsInteger(); };
+        const int64_t closed = countClosed();
+        if (isServerFrozen)
+            server.Pause();
+        const Clock::time_point start = Clock::now();
+        close();
+        const Clock::duration took = Clock::now() - start;
+        if (isServerFrozen) {
+            // The wait for an answer is cut short; the rest of the work is over in a few milliseconds.
+            server.Resume();
+            EXPECT_LT(took, 2 * WebSocket::kCloseWait);
+        } else {
+            EXPECT_TRUE(Eventually([&] { return countClosed() == closed + 1; }));
+        }
+    }
 }
 
 TEST_F(Login, ATokenLivesAsLongAsItsClaimsSayWhateverTheDate)

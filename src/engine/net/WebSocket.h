@@ -3,6 +3,7 @@
 // host is this machine.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -14,6 +15,9 @@ enum class EWebSocketState { Connecting, Open, Closing, Closed, Unknown };
 class WebSocket {
 public:
     static constexpr size_t kMaxMessageBytes = size_t{1} << 20;
+    // The longest that destroying a socket waits for the peer to answer a close, so that pausing and quitting stay
+    // prompt even when the server does not answer.
+    static constexpr std::chrono::milliseconds kCloseWait{250};
 
     // Exactly one of closed and failed ends a connection. A handler may close or destroy the socket.
     struct Handlers {
@@ -25,7 +29,8 @@ public:
 
     // Starts connecting. The file holds the certificate authorities to trust; empty means the system's.
     WebSocket(const std::string& a_url, const std::string& a_caFile, Handlers a_handlers);
-    // Drops the connection. No handler runs afterwards, so they may capture the socket's owner.
+    // Drops the connection, once a close under way has ended or has had kCloseWait: Close then destruction take leave
+    // in order. No handler runs afterwards, so they may capture the socket's owner.
     ~WebSocket();
 
     // Runs the handlers for what has happened since the last call, in order. Its owner calls it every frame.

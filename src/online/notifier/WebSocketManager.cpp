@@ -68,10 +68,22 @@ void WebSocketManager::OpenWebSocket(const std::string& a_name, const std::strin
 
 void WebSocketManager::CloseWebSocket(const std::string& a_name)
 {
-    if (const auto closing = m_webSockets.extract(a_name))
+    if (const auto closing = m_webSockets.extract(a_name)) {
         LogStep(closing.key(), "Closing...");
-    else
+        closing.mapped().socket->Close();
+    } else {
         Logger::Log(fmt::format("WebSocket \"{}\" doesn't exists", a_name), kLogTag);
+    }
+}
+
+// All are asked first, so that their waits for an answer overlap.
+void WebSocketManager::CloseAllWebSockets()
+{
+    for (const auto& [name, record] : m_webSockets) {
+        LogStep(name, "Closing...");
+        record.socket->Close();
+    }
+    m_webSockets.clear();
 }
 
 EWebSocketState WebSocketManager::GetWebSocketStatus(const std::string& a_name) const

@@ -21,8 +21,9 @@ public:
 
     // Replaces a connection of that name, unless it has the same address.
     void OpenWebSocket(const std::string& a_name, const std::string& a_address);
+    // The server is told, and given a moment to answer (WebSocket::kCloseWait).
     void CloseWebSocket(const std::string& a_name);
-    void CloseAllWebSockets() { m_webSockets.clear(); }
+    void CloseAllWebSockets();
     EWebSocketState GetWebSocketStatus(const std::string& a_name) const;
 
     // Hands one text to the handler of its type. Whatever is not a known message is dropped.
