@@ -45,38 +45,42 @@ TEST(WebSocket, MayBeClosedWhileItConnects)
     EXPECT_THAT(probe.Await(1), ElementsAre("closed"));
 }
 
-TEST(WebSocket, TakesLeaveInOrderWhenClosedBeforeItIsDestroyed)
+TEST(WebSocket, TakesLeaveInOrderOnceThePeerHasAnsweredItsClose)
 {
     using EClosure = server::Socket::EClosure;
+    using Clock = std::chrono::steady_clock;
     const EchoServer server;
     for (const bool closes : {true, false}) {
         {
             SocketProbe probe(server.Address("ws"));
             probe.Await(1);
-            if (closes)
+            EXPECT_FALSE(probe.socket.AwaitEnd({}));
+            if (closes) {
                 probe.socket.Close();
+                EXPECT_TRUE(probe.socket.AwaitEnd(Clock::now() + EchoServer::kStall));
+            }
         }
         EXPECT_TRUE(Eventually([&] { return server.Closures().size() == (closes ? 1u : 2u); }));
     }
     EXPECT_THAT(server.Closures(), ElementsAre(EClosure::ByPeer, EClosure::Dropped));
 }
 
-TEST(WebSocket, WaitsForAnAnswerToItsCloseOnlyAShortWhile)
+TEST(WebSocket, WaitsForAnAnswerToItsCloseNoLongerThanItIsTold)
 {
+    using Clock = std::chrono::steady_clock;
+    constexpr std::chrono::milliseconds kWait{100};
     const EchoServer server;
-    bool isOpen = false;
-    auto socket = std::make_unique<WebSocket>(server.Address("ws"), "", WebSocket::Handlers{[&] { isOpen = true; }});
-    ASSERT_TRUE(Eventually([&] {
-        socket->Poll();
-        return isOpen;
-    }));
-    socket->Send("stall");
-    socket->Close();
-    const auto start = std::chrono::steady_clock::now();
-    socket.reset();
-    const auto waited = std::chrono::steady_clock::now() - start;
-    EXPECT_GE(waited, WebSocket::kCloseWait);
+    SocketProbe probe(server.Address("ws"));
+    probe.Await(1);
+    probe.socket.Send("stall");
+    probe.socket.Close();
+    const Clock::time_point start = Clock::now();
+    EXPECT_FALSE(probe.socket.AwaitEnd(start + kWait));
+    const Clock::duration waited = Clock::now() - start;
+    EXPECT_GE(waited, kWait);
     EXPECT_LT(waited, EchoServer::kStall / 2);
+    // The server answers once it comes back.
+    EXPECT_TRUE(probe.socket.AwaitEnd(Clock::now() + 2 * EchoServer::kStall));
 }
 
 TEST(WebSocket, MayBeDestroyedByItsOwnHandler)

@@ -274,22 +274,30 @@ TEST_F(Login, TheNotifierComesBackAfterALossAndAfterAPause)
     EXPECT_EQ(Count("RetrievePlayerTimelines"), 2);
 }
 
-TEST_F(Login, TheNotifierTakesLeaveOfTheServerWithoutHoldingUpAPauseOrTheQuit)
+// During play no frame waits for the server's answer; a pause or the quit waits a moment for it.
+TEST_F(Login, TheNotifierTakesLeaveOfTheServerWithoutHoldingUpTheGame)
 {
     using Clock = std::chrono::steady_clock;
+    const auto pause = [&] { core().ApplicationPause(true); };
+    const auto replace = [&] { core().webSocketManager->OpenWebSocket("notifier", "ws://127.0.0.1:1/"); };
+    const auto close = [&] { core().webSocketManager->CloseWebSocket("notifier"); };
+    const auto quit = [&] { Quit(); };
     const struct {
         const char* when;
-        std::function<void()> close;
-        bool isServerFrozen = false;
+        std::function<void()> leave;
+        bool isServerFrozen;
+        Clock::duration longest;
     } kCases[] = {
-        {"pause", [&] { core().ApplicationPause(true); }},
-        {"quit", [&] { Quit(); }},
-        {"another address", [&] { core().webSocketManager->OpenWebSocket("notifier", "ws://127.0.0.1:1/"); }},
-        {"named", [&] { core().webSocketManager->CloseWebSocket("notifier"); }},
-        {"pause while the server hangs", [&] { core().ApplicationPause(true); }, true},
-        {"quit while the server hangs", [&] { Quit(); }, true},
+        {"pause", pause, false, WebSocketManager::kCloseWait},
+        {"quit", quit, false, WebSocketManager::kCloseWait},
+        {"another address", replace, false, WebSocketManager::kCloseWait / 2},
+        {"named", close, false, WebSocketManager::kCloseWait / 2},
+        {"pause, server frozen", pause, true, 2 * WebSocketManager::kCloseWait},
+        {"quit, server frozen", quit, true, 2 * WebSocketManager::kCloseWait},
+        {"another address, server frozen", replace, true, WebSocketManager::kCloseWait / 2},
+        {"named, server frozen", close, true, WebSocketManager::kCloseWait / 2},
     };
-    for (const auto& [when, close, isServerFrozen] : kCases) {
+    for (const auto& [when, leave, isServerFrozen, longest] : kCases) {
         SCOPED_TRACE(when);
         LogIn();
         const auto countClosed = [&] { return Server("books")["closedByClients"].AsInteger(); };
@@ -297,13 +305,10 @@ TEST_F(Login, TheNotifierTakesLeaveOfTheServerWithoutHoldingUpAPauseOrTheQuit)
         if (isServerFrozen)
             server.Pause();
         const Clock::time_point start = Clock::now();
-        close();
-        const Clock::duration took = Clock::now() - start;
-        if (isServerFrozen) {
-            // The wait for an answer is cut short; the rest of the work is over in a few milliseconds.
-            server.Resume();
-            EXPECT_LT(took, 2 * WebSocket::kCloseWait);
-        } else {
+        leave();
+        EXPECT_LT(Clock::now() - start, longest);
+        server.Resume();
+        if (!isServerFrozen) {
             EXPECT_TRUE(Eventually([&] { return countClosed() == closed + 1; }));
         }
     }

@@ -43,11 +43,11 @@ public:
         m_pushed.notify_all();
     }
 
-    // False when the connection is still going after that long.
-    bool WaitForEnd(std::chrono::milliseconds a_longest)
+    // False when the connection is still going at the deadline.
+    bool WaitForEnd(std::chrono::steady_clock::time_point a_deadline)
     {
         std::unique_lock lock(m_mutex);
-        return m_pushed.wait_for(lock, a_longest, [this] { return m_hasEnded; });
+        return m_pushed.wait_until(lock, a_deadline, [this] { return m_hasEnded; });
     }
 
     std::deque<Event> TakeAll()
@@ -288,8 +288,6 @@ WebSocket::WebSocket(const std::string& a_url, const std::string& a_caFile, Hand
 
 WebSocket::~WebSocket()
 {
-    if (m_session->state == EWebSocketState::Closing)
-        m_session->events.WaitForEnd(kCloseWait);
     m_session->state = EWebSocketState::Closed;
 }
 
@@ -325,6 +323,11 @@ void WebSocket::Close()
         return;
     m_session->state = EWebSocketState::Closing;
     asio::post(m_session->loop, [session = m_session.get()] { session->connection->Close(); });
+}
+
+bool WebSocket::AwaitEnd(std::chrono::steady_clock::time_point a_deadline) const
+{
+    return m_session->events.WaitForEnd(a_deadline);
 }
 
 } // namespace cb

@@ -15,9 +15,6 @@ enum class EWebSocketState { Connecting, Open, Closing, Closed, Unknown };
 class WebSocket {
 public:
     static constexpr size_t kMaxMessageBytes = size_t{1} << 20;
-    // The longest that destroying a socket waits for the peer to answer a close, so that pausing and quitting stay
-    // prompt even when the server does not answer.
-    static constexpr std::chrono::milliseconds kCloseWait{250};
 
     // Exactly one of closed and failed ends a connection. A handler may close or destroy the socket.
     struct Handlers {
@@ -29,8 +26,7 @@ public:
 
     // Starts connecting. The file holds the certificate authorities to trust; empty means the system's.
     WebSocket(const std::string& a_url, const std::string& a_caFile, Handlers a_handlers);
-    // Drops the connection, once a close under way has ended or has had kCloseWait: Close then destruction take leave
-    // in order. No handler runs afterwards, so they may capture the socket's owner.
+    // Drops the connection. No handler runs afterwards, so they may capture the socket's owner.
     ~WebSocket();
 
     // Runs the handlers for what has happened since the last call, in order. Its owner calls it every frame.
@@ -40,7 +36,11 @@ public:
     EWebSocketState State() const;
     // Ignored unless the socket is open.
     void Send(std::string a_text);
+    // Says goodbye to the peer, which answers in kind; a close that is not answered ends within the connect time-out.
     void Close();
+    // Whether the connection has ended, once it has or the deadline has passed; a past deadline only asks. Unlike
+    // State it needs no Poll, so the owner of a socket that it closed can drop it once the peer has answered.
+    bool AwaitEnd(std::chrono::steady_clock::time_point a_deadline) const;
 
 private:
     struct Session;
