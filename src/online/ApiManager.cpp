@@ -102,9 +102,14 @@ bool ApiManager::RequestAPIDelayed(EApiRequest a_kind, double a_delay, ApiPath a
 
 void ApiManager::RequestApiIfNeverReceived(EApiRequest a_kind, ApiPath a_path, ApiFields a_fields)
 {
-    // Screens ask for a missing list on every refresh, so one in flight is no cause for a warning.
-    if (!m_successfullRequests.contains(a_kind) && !IsInFlight(a_kind))
-        RequestAPI(a_kind, std::move(a_path), std::move(a_fields));
+    if (m_successfullRequests.contains(a_kind))
+        return;
+    // Screens ask for a missing list on every refresh, so one in flight that would be refused is no cause for a
+    // warning. A kind that may run twice at once is sent again.
+    const RequestDefinition* definition = GetRequestDefinition(a_kind);
+    if (definition && definition->instances == RequestDefinition::EInstances::One && IsInFlight(a_kind))
+        return;
+    RequestAPI(a_kind, std::move(a_path), std::move(a_fields));
 }
 
 Task ApiManager::RequestAPIRoutine(const RequestDefinition& a_definition, double a_delay, ApiPath a_path,

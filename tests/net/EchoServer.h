@@ -5,14 +5,19 @@
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
+#include <mutex>
 #include <thread>
+#include <vector>
 
 namespace cb {
 
 class EchoServer {
 public:
+    static constexpr std::chrono::milliseconds kStall{1000};
+
     explicit EchoServer(std::function<server::Reply(const server::Request&)> a_answer = Echo)
-        : m_server(0, {std::move(a_answer), EchoMessages}), m_thread([this] { m_server.Run(); })
+        : m_server(0, {std::move(a_answer), [this](const auto&, const auto& a_socket) { EchoMessages(a_socket); }}),
+          m_thread([this] { m_server.Run(); })
     {}
     ~EchoServer()
     {
@@ -22,6 +27,13 @@ public:
 
     uint16_t Port() const { return m_server.Port(); }
     std::string Address(std::string_view a_scheme) const { return fmt::format("{}://127.0.0.1:{}", a_scheme, Port()); }
+
+    // How the sockets have ended so far, in order.
+    std::vector<server::Socket::EClosure> Closures() const
+    {
+        const std::scoped_lock lock(m_mutex);
+        return m_closures;
+    }
 
 private:
     static server::Reply Echo(const server::Request& a_request)
@@ -33,18 +45,27 @@ private:
         return {{200, body}};
     }
 
-    // "bye" closes the socket, and "flood" asks for more than a client accepts.
-    static void EchoMessages(const server::Request&, const std::shared_ptr<server::Socket>& a_socket)
+    // "bye" closes the socket, "flood" asks for more than a client accepts, and "stall" keeps the whole server from
+    // answering anything for a second.
+    void EchoMessages(const std::shared_ptr<server::Socket>& a_socket)
     {
         a_socket->onReceived = [socket = a_socket.get()](const std::string& a_text) {
             if (a_text == "bye")
                 socket->Close();
+            else if (a_text == "stall")
+                std::this_thread::sleep_for(kStall);
             else
                 socket->Send(a_text == "flood" ? std::string(size_t{2} << 20, 'x') : a_text);
+        };
+        a_socket->onClosed = [this](server::Socket::EClosure a_closure) {
+            const std::scoped_lock lock(m_mutex);
+            m_closures.push_back(a_closure);
         };
     }
 
     server::HttpServer m_server;
+    mutable std::mutex m_mutex;
+    std::vector<server::Socket::EClosure> m_closures;
     std::thread m_thread;
 };
 

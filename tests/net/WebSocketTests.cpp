@@ -45,6 +45,44 @@ TEST(WebSocket, MayBeClosedWhileItConnects)
     EXPECT_THAT(probe.Await(1), ElementsAre("closed"));
 }
 
+TEST(WebSocket, TakesLeaveInOrderOnceThePeerHasAnsweredItsClose)
+{
+    using EClosure = server::Socket::EClosure;
+    using Clock = std::chrono::steady_clock;
+    const EchoServer server;
+    for (const bool closes : {true, false}) {
+        {
+            SocketProbe probe(server.Address("ws"));
+            probe.Await(1);
+            EXPECT_FALSE(probe.socket.AwaitEnd({}));
+            if (closes) {
+                probe.socket.Close();
+                EXPECT_TRUE(probe.socket.AwaitEnd(Clock::now() + EchoServer::kStall));
+            }
+        }
+        EXPECT_TRUE(Eventually([&] { return server.Closures().size() == (closes ? 1u : 2u); }));
+    }
+    EXPECT_THAT(server.Closures(), ElementsAre(EClosure::ByPeer, EClosure::Dropped));
+}
+
+TEST(WebSocket, WaitsForAnAnswerToItsCloseNoLongerThanItIsTold)
+{
+    using Clock = std::chrono::steady_clock;
+    constexpr std::chrono::milliseconds kWait{100};
+    const EchoServer server;
+    SocketProbe probe(server.Address("ws"));
+    probe.Await(1);
+    probe.socket.Send("stall");
+    probe.socket.Close();
+    const Clock::time_point start = Clock::now();
+    EXPECT_FALSE(probe.socket.AwaitEnd(start + kWait));
+    const Clock::duration waited = Clock::now() - start;
+    EXPECT_GE(waited, kWait);
+    EXPECT_LT(waited, EchoServer::kStall / 2);
+    // The server answers once it comes back.
+    EXPECT_TRUE(probe.socket.AwaitEnd(Clock::now() + 2 * EchoServer::kStall));
+}
+
 TEST(WebSocket, MayBeDestroyedByItsOwnHandler)
 {
     const EchoServer server;

@@ -1,3 +1,4 @@
+#include "core/EventManager.h"
 #include "core/popups/PopUpPanel.h"
 #include "engine/services/sandbox/SandboxMedia.h"
 #include "engine/services/sandbox/SandboxStore.h"
@@ -142,6 +143,28 @@ TEST_F(Device, ATransactionIsConfirmedOnlyOnceTheServerHasAcceptedItsReceipt)
     EXPECT_FALSE(IsWaiting());
     EXPECT_EQ(Self().mojo, mojo + 300);
     EXPECT_THAT(SandboxStore::PendingPurchases(), IsEmpty());
+}
+
+TEST_F(Device, TheShopIsRefreshedForEachOfItsProductsOnceTheStoreHasLookedThemUp)
+{
+    int refreshes = 0;
+    const auto countRefreshes = [&] {
+        core().eventManager->RegisterEvent("ShopRefreshed", *this, [&] { ++refreshes; });
+        refreshes = 0;
+    };
+    Boot();
+    countRefreshes();
+    ASSERT_THAT(core().shopManager->GetAllShopProducts(), IsEmpty());
+    core().iapManager->OnFetchSuccess();
+    EXPECT_EQ(refreshes, 0);
+
+    LogIn();
+    countRefreshes();
+    Send(RetrieveShopProducts);
+    const auto products = std::ssize(core().shopManager->GetAllShopProducts());
+    ASSERT_GT(products, 1);
+    // The catalogue's own refresh comes after those of the store's look-up.
+    EXPECT_EQ(refreshes, products + 1);
 }
 
 TEST_F(Device, NoFailedPurchaseLeavesThePlayerWaiting)

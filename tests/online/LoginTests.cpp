@@ -7,6 +7,7 @@
 #include "playerdata/shop/ShopManager.h"
 #include "playerdata/story/StoryManager.h"
 #include "tests/online/OnlineTest.h"
+#include "tests/support/Eventually.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -271,6 +272,46 @@ TEST_F(Login, TheNotifierComesBackAfterALossAndAfterAPause)
     Api().RequestApiIfNeverReceived(RetrievePlayerTimelines);
     WaitUntilOnline();
     EXPECT_EQ(Count("RetrievePlayerTimelines"), 2);
+}
+
+// During play no frame waits for the server's answer; a pause or the quit waits a moment for it.
+TEST_F(Login, TheNotifierTakesLeaveOfTheServerWithoutHoldingUpTheGame)
+{
+    using Clock = std::chrono::steady_clock;
+    const auto pause = [&] { core().ApplicationPause(true); };
+    const auto replace = [&] { core().webSocketManager->OpenWebSocket("notifier", "ws://127.0.0.1:1/"); };
+    const auto close = [&] { core().webSocketManager->CloseWebSocket("notifier"); };
+    const auto quit = [&] { Quit(); };
+    const struct {
+        const char* when;
+        std::function<void()> leave;
+        bool isServerFrozen;
+        Clock::duration longest;
+    } kCases[] = {
+        {"pause", pause, false, WebSocketManager::kCloseWait},
+        {"quit", quit, false, WebSocketManager::kCloseWait},
+        {"another address", replace, false, WebSocketManager::kCloseWait / 2},
+        {"named", close, false, WebSocketManager::kCloseWait / 2},
+        {"pause, server frozen", pause, true, 2 * WebSocketManager::kCloseWait},
+        {"quit, server frozen", quit, true, 2 * WebSocketManager::kCloseWait},
+        {"another address, server frozen", replace, true, WebSocketManager::kCloseWait / 2},
+        {"named, server frozen", close, true, WebSocketManager::kCloseWait / 2},
+    };
+    for (const auto& [when, leave, isServerFrozen, longest] : kCases) {
+        SCOPED_TRACE(when);
+        LogIn();
+        const auto countClosed = [&] { return Server("books")["closedByClients"].AsInteger(); };
+        const int64_t closed = countClosed();
+        if (isServerFrozen)
+            server.Pause();
+        const Clock::time_point start = Clock::now();
+        leave();
+        EXPECT_LT(Clock::now() - start, longest);
+        server.Resume();
+        if (!isServerFrozen) {
+            EXPECT_TRUE(Eventually([&] { return countClosed() == closed + 1; }));
+        }
+    }
 }
 
 TEST_F(Login, ATokenLivesAsLongAsItsClaimsSayWhateverTheDate)

@@ -162,6 +162,34 @@ TEST_F(Requests, OnlySomeKindsMayRunTwiceAtOnce)
     EXPECT_EQ(Count("RetrievePlayerInfo"), 3);
 }
 
+TEST_F(Requests, AListNeverReceivedIsAskedForAsOftenAsItsKindMayRun)
+{
+    LogIn();
+    const struct {
+        EApiRequest kind;
+        std::string name;
+        ApiPath path;
+        int64_t sent; // For two asks in the same frame.
+    } kCases[] = {
+        {RetrievePlayerTimelines, "RetrievePlayerTimelines", {}, 1},
+        {RetrievePlayerHands, "RetrievePlayerHands", {"@me"}, 2},
+        {RetrievePlayerActiveHandIndex, "RetrievePlayerActiveHandIndex", {"@me"}, 2},
+    };
+    for (const auto& [kind, name, path, sent] : kCases) {
+        SCOPED_TRACE(name);
+        Api().ResetSuccessfullRequestTracker();
+        const int64_t before = Count(name);
+        Api().RequestApiIfNeverReceived(kind, path);
+        Api().RequestApiIfNeverReceived(kind, path);
+        Settle();
+        EXPECT_EQ(Count(name) - before, sent);
+
+        // Once received, never again until the next pause.
+        Api().RequestApiIfNeverReceived(kind, path);
+        EXPECT_TRUE(Api().IsIdle());
+    }
+}
+
 TEST_F(Requests, ARateLimitIsWaitedOutAndTheCallbackRunsOnce)
 {
     LogIn();

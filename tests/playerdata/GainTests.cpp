@@ -91,11 +91,32 @@ TEST_F(Gains, AreNotAddedToTotalsThatCountThemEvenInsideAChest)
 
 TEST_F(Gains, AreHeldBackOnlyUnderTheOriginThatWillShowThem)
 {
-    TreatGains({{Chest({{"thune", "7"}})}, "slottableChestStar"}, false, std::nullopt, EGainOrigin::SlottableChests);
-    TreatGains({{{"thune", "100"}}, "shop"}, false, std::nullopt, EGainOrigin::None);
-    EXPECT_EQ(Self().thune, 117u);
-    EXPECT_EQ(pending.thuneToNotify.Get(EGainOrigin::SlottableChests), 7);
-    EXPECT_EQ(pending.thuneToNotify.GetTotal(), 7);
+    core.timelineManager->CreateTimeline("season");
+    const struct {
+        std::string origin;
+        std::optional<EGainOrigin> shownAs;
+        int32_t held; // Of each currency, under the origin shown.
+    } kCases[] = {
+        {"slottableChestStar", EGainOrigin::SlottableChests, 7},
+        {"shop", std::nullopt, 7},
+        {"shop", EGainOrigin::None, 0},
+        {"elsewhere", EGainOrigin::Shop, 0},
+        {"elsewhere", std::nullopt, 0},
+    };
+    for (const auto& [origin, shownAs, held] : kCases) {
+        SCOPED_TRACE(origin);
+        pending.thuneToNotify = {};
+        pending.mojoToNotify = {};
+        pending.ticketsToNotify = {};
+        const uint32_t thune = Self().thune;
+        TreatGains({{Chest({{"thune", "7"}, {"mojo", "7"}, {"ticket", "7"}})}, origin}, false, std::nullopt, shownAs);
+        EXPECT_EQ(Self().thune, thune + 7);
+        const EGainOrigin under = shownAs.value_or(ParseGainOrigin(origin));
+        for (const auto* amounts : {&pending.thuneToNotify, &pending.mojoToNotify, &pending.ticketsToNotify}) {
+            EXPECT_EQ(amounts->Get(under), held);
+            EXPECT_EQ(amounts->GetTotal(), held);
+        }
+    }
 }
 
 TEST_F(Gains, SkipWhatDoesNotParseAndStopAtZero)

@@ -7,6 +7,7 @@
 #include <boost/beast/ssl.hpp>
 #include <boost/beast/websocket.hpp>
 #include <boost/beast/websocket/ssl.hpp>
+#include <condition_variable>
 #include <deque>
 #include <mutex>
 #include <thread>
@@ -37,7 +38,16 @@ public:
     void Push(Event a_event)
     {
         const std::scoped_lock lock(m_mutex);
+        m_hasEnded = m_hasEnded || a_event.kind == Event::EKind::Closed || a_event.kind == Event::EKind::Failed;
         m_events.push_back(std::move(a_event));
+        m_pushed.notify_all();
+    }
+
+    // False when the connection is still going at the deadline.
+    bool WaitForEnd(std::chrono::steady_clock::time_point a_deadline)
+    {
+        std::unique_lock lock(m_mutex);
+        return m_pushed.wait_until(lock, a_deadline, [this] { return m_hasEnded; });
     }
 
     std::deque<Event> TakeAll()
@@ -54,7 +64,9 @@ public:
 
 private:
     std::mutex m_mutex;
+    std::condition_variable m_pushed;
     std::deque<Event> m_events;
+    bool m_hasEnded = false;
 };
 
 // What the main thread asks of a connection, with or without TLS. Both calls run on the connection's thread.
@@ -311,6 +323,11 @@ void WebSocket::Close()
         return;
     m_session->state = EWebSocketState::Closing;
     asio::post(m_session->loop, [session = m_session.get()] { session->connection->Close(); });
+}
+
+bool WebSocket::AwaitEnd(std::chrono::steady_clock::time_point a_deadline) const
+{
+    return m_session->events.WaitForEnd(a_deadline);
 }
 
 } // namespace cb

@@ -3,6 +3,7 @@
 // host is this machine.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -35,7 +36,11 @@ public:
     EWebSocketState State() const;
     // Ignored unless the socket is open.
     void Send(std::string a_text);
+    // Says goodbye to the peer, which answers in kind; a close that is not answered ends within the connect time-out.
     void Close();
+    // Whether the connection has ended, once it has or the deadline has passed; a past deadline only asks. Unlike
+    // State it needs no Poll, so the owner of a socket that it closed can drop it once the peer has answered.
+    bool AwaitEnd(std::chrono::steady_clock::time_point a_deadline) const;
 
 private:
     struct Session;

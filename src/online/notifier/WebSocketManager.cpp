@@ -37,7 +37,7 @@ void WebSocketManager::ApplicationPause(bool a_paused)
         CloseAllWebSockets();
 }
 
-// A socket that is destroyed runs no more handlers, so a late event of an old one cannot close its successor.
+// A socket that has left the registry runs no more handlers, so a late event of an old one cannot close its successor.
 void WebSocketManager::OpenWebSocket(const std::string& a_name, const std::string& a_address)
 {
     if (FindSocket(a_name)) {
@@ -62,16 +62,41 @@ void WebSocketManager::OpenWebSocket(const std::string& a_name, const std::strin
     };
     m_webSockets[a_name] = {
         a_address, std::make_unique<WebSocket>(a_address, Core::Instance().config.caFile, std::move(handlers))};
-    if (!m_polling.IsRunning())
-        m_polling = StartTask(*this, PollSockets());
+    EnsurePolling();
 }
 
 void WebSocketManager::CloseWebSocket(const std::string& a_name)
 {
-    if (const auto closing = m_webSockets.extract(a_name))
+    if (auto closing = m_webSockets.extract(a_name)) {
         LogStep(closing.key(), "Closing...");
-    else
+        TakeLeave(std::move(closing.mapped().socket));
+    } else {
         Logger::Log(fmt::format("WebSocket \"{}\" doesn't exists", a_name), kLogTag);
+    }
+}
+
+void WebSocketManager::CloseAllWebSockets()
+{
+    while (!m_webSockets.empty())
+        CloseWebSocket(m_webSockets.begin()->first);
+    // All were asked first, so that the answers come in together.
+    const auto deadline = std::chrono::steady_clock::now() + kCloseWait;
+    for (const auto& socket : m_leaving)
+        socket->AwaitEnd(deadline);
+    m_leaving.clear();
+}
+
+void WebSocketManager::TakeLeave(std::unique_ptr<WebSocket> a_socket)
+{
+    a_socket->Close();
+    m_leaving.push_back(std::move(a_socket));
+    EnsurePolling();
+}
+
+void WebSocketManager::EnsurePolling()
+{
+    if (!m_polling.IsRunning())
+        m_polling = StartTask(*this, PollSockets());
 }
 
 EWebSocketState WebSocketManager::GetWebSocketStatus(const std::string& a_name) const
@@ -105,8 +130,9 @@ WebSocket* WebSocketManager::FindSocket(const std::string& a_name) const
 
 Task WebSocketManager::PollSockets()
 {
-    while (!m_webSockets.empty()) {
+    while (!m_webSockets.empty() || !m_leaving.empty()) {
         co_await NextFrame();
+        std::erase_if(m_leaving, [](const auto& a_socket) { return a_socket->AwaitEnd({}); });
         // By name, because a handler may close any of the sockets.
         for (auto next = m_webSockets.begin(); next != m_webSockets.end();) {
             const std::string name = next->first;

@@ -67,7 +67,9 @@ void IAPManager::OnPurchaseValidation(bool a_validated, const std::string& a_tra
 void IAPManager::OnInitialized()
 {
     initState = EInitialisationState::success;
-    OnFetchSuccess();
+    for (const auto& offer : Core::Instance().shopManager->GetAllShopProducts())
+        AttachStoreProduct(*offer);
+    Announce::Event("ShopRefreshed");
 }
 
 void IAPManager::OnInitializeFailed()
@@ -76,17 +78,24 @@ void IAPManager::OnInitializeFailed()
     Announce::Event("ShopRefreshed");
 }
 
+// Screens redraw after each product, so an empty shop has nothing to redraw.
 void IAPManager::OnFetchSuccess()
 {
-    for (const auto& offer : Core::Instance().shopManager->GetAllShopProducts())
-        if (offer->apiProduct.store_product)
-            offer->product = GetProductByID(offer->apiProduct.productid_google);
-    Announce::Event("ShopRefreshed");
+    for (const auto& offer : Core::Instance().shopManager->GetAllShopProducts()) {
+        AttachStoreProduct(*offer);
+        Announce::Event("ShopRefreshed");
+    }
 }
 
 void IAPManager::OnFetchFailed()
 {
     Announce::Event("ShopRefreshed");
+}
+
+void IAPManager::AttachStoreProduct(ShopProduct& a_offer) const
+{
+    if (a_offer.apiProduct.store_product)
+        a_offer.product = GetProductByID(a_offer.apiProduct.productid_google);
 }
 
 EPurchaseProcessing IAPManager::ProcessPurchase(const StoreProduct& a_product)

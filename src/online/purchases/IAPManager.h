@@ -12,6 +12,8 @@
 
 namespace cb {
 
+class ShopProduct;
+
 // A transaction is confirmed at the store only once the server has accepted it; until then the store delivers it
 // again at each start, so that nothing paid for is lost.
 class IAPManager : public Manager, public StoreFront, public StoreListener {
@@ -38,6 +40,8 @@ public:
     EInitialisationState initState = EInitialisationState::None;
 
 private:
+    // Gives a store product of the shop the store's record of it.
+    void AttachStoreProduct(ShopProduct& a_offer) const;
     void SendNextReceipt();
 
     // The server takes one receipt at a time. The first is the one it is looking at.

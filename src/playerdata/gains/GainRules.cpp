@@ -93,7 +93,7 @@ private:
 
     void HoldBack(EGainType a_currency, int32_t a_amount)
     {
-        if (!m_options.silent && m_options.shownAs != EGainOrigin::None)
+        if (IsAnnounced() && m_options.shownAs != EGainOrigin::None)
             m_storage.AddRewardToNotify(a_currency, m_options.shownAs, a_amount);
     }
 

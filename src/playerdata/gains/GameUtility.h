@@ -26,7 +26,7 @@ EGuaranteeType ParseGuaranteeType(std::string_view a_word);
 //
 // Up-to-date totals replace the local ones, and the amounts are then not added again. Currencies are held back from
 // the currency bar under `a_shownAs`, the origin whose screen will release them: by default the payload's own, and
-// None when no screen will.
+// None when no screen will. A payload of no known origin holds nothing back.
 void TreatGains(const JsonGains& a_payload, bool a_silent = false,
                 const std::optional<UpToDatePlayerInfo>& a_upToDate = std::nullopt,
                 std::optional<EGainOrigin> a_shownAs = std::nullopt);

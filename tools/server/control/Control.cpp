@@ -110,6 +110,7 @@ Value Control::ReadBooks(const Value& a_arguments)
     books.Set("leaguePoints", account.leagues.at(player.rules.leagues.at(0).guid).points);
     books.Set("online", m_services.notifier.IsOnline(account.guid));
     books.Set("pongs", m_services.notifier.PongCount());
+    books.Set("closedByClients", m_services.notifier.ClosedByClients());
     books.Set("waiting", m_services.matchmaker.IsWaiting(account.guid));
     books.Set("confirmed", m_services.matchmaker.HasConfirmed(account.guid));
     books.Set("playing", m_services.matches.Host().FindMatchOf(account.guid).has_value());

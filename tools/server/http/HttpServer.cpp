@@ -65,9 +65,12 @@ private:
     {
         m_stream.async_read(m_inbox, [this, self = shared_from_this()](beast::error_code a_error, size_t a_size) {
             if (a_error) {
+                const EClosure closure = a_error != websocket::error::closed ? EClosure::Dropped
+                                         : m_closing                         ? EClosure::ByUs
+                                                                             : EClosure::ByPeer;
                 m_closing = true;
                 if (onClosed)
-                    onClosed();
+                    onClosed(closure);
                 return;
             }
             if (onReceived)

@@ -11,13 +11,20 @@ namespace cb::server {
 // An accepted WebSocket. It lives for as long as it is connected.
 class Socket {
 public:
+    // How the connection ended.
+    enum class EClosure {
+        ByPeer,  // The client sent a close frame.
+        ByUs,    // Close was called, and the client answered.
+        Dropped, // The link broke with no close frame.
+    };
+
     virtual ~Socket() = default;
     virtual void Send(std::string a_text) = 0;
     // Closes once everything sent has left.
     virtual void Close() = 0;
 
     std::function<void(const std::string& a_text)> onReceived;
-    std::function<void()> onClosed;
+    std::function<void(EClosure a_closure)> onClosed;
 };
 
 class HttpServer {

@@ -22,7 +22,8 @@ void Notifier::Attach(const std::string& a_guid, const std::shared_ptr<Socket>& 
         if (TryParseJson(a_text).value_or(Value())["type"] == Value("PONG"))
             ++m_pongCount;
     };
-    a_socket->onClosed = [this, a_guid] {
+    a_socket->onClosed = [this, a_guid](Socket::EClosure a_closure) {
+        m_closedByClients += a_closure == Socket::EClosure::ByPeer ? 1 : 0;
         m_sockets.erase(a_guid);
         onPresenceChanged(a_guid);
     };

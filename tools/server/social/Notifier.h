@@ -25,12 +25,15 @@ public:
     void Broadcast(std::string_view a_type, const Value::Members& a_record = {}) const;
 
     int PongCount() const { return m_pongCount; }
+    // The sockets that their clients closed with a close frame, rather than by dropping the link.
+    int ClosedByClients() const { return m_closedByClients; }
 
     std::function<void(const std::string& a_guid)> onPresenceChanged;
 
 private:
     std::map<std::string, std::weak_ptr<Socket>> m_sockets;
     int m_pongCount = 0;
+    int m_closedByClients = 0;
 };
 
 } // namespace cb::server
