@@ -32,12 +32,9 @@ public:
         auto slot = std::make_shared<Slot>();
         slot->owner = a_owner.Life();
         slot->id = NextId();
-        if constexpr (std::is_member_function_pointer_v<Handler>) {
+        if constexpr (std::is_member_function_pointer_v<Handler>)
             slot->method = Methods::IdentityOf(a_handler);
-            slot->function = Adapt(std::bind_front(a_handler, &a_owner));
-        } else {
-            slot->function = Adapt(std::move(a_handler));
-        }
+        slot->function = Signal<Arguments...>::Bind(a_owner, std::move(a_handler));
         Change([&](List& a_slots) { a_slots.push_back(slot); });
         return slot->id;
     }
@@ -110,16 +107,7 @@ private:
         return ++lastId;
     }
 
-    template <class Function>
-    static auto Adapt(Function a_function)
-    {
-        if constexpr (std::is_invocable_v<Function&, Arguments...>)
-            return a_function;
-        else
-            return [function = std::move(a_function)](Arguments...) mutable { function(); };
-    }
-
-    // A_edit may run more than once, each time on a fresh copy of the present list.
+    // The edit may run more than once, each time on a fresh copy of the present list.
     template <class Edit>
     void Change(Edit a_edit)
     {
