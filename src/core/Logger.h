@@ -1,6 +1,8 @@
 // The game's log calls. They write nothing unless a test or a tool has attached a LogSink; only exceptions are kept.
 #pragma once
 
+#include "engine/base/Log.h"
+
 #include <exception>
 #include <iosfwd>
 #include <string>
@@ -36,6 +38,26 @@ void LogPacketInFile(std::string_view a_file, std::string_view a_packetName, std
 
 // Sends a caught exception to the crash log. Guarded(a_title, function) does the same around a call.
 void LogCrashlytics(std::string_view a_title, const std::exception& a_exception, std::string_view a_logs = {});
+
+// Logs a caught exception as an error under the tag, its message above its kind (C++ keeps no stack trace for it), and
+// sends it to the crash log with the tag as title.
+void LogFailure(std::string_view a_tag, const std::exception& a_exception);
+
+// Runs the function, and returns whether it ran to its end. What it throws is handed to LogFailure; what is no
+// std::exception, to the crash log alone.
+template <class Function>
+bool CatchFailure(std::string_view a_tag, Function&& a_function)
+{
+    try {
+        a_function();
+        return true;
+    } catch (const std::exception& exception) {
+        LogFailure(a_tag, exception);
+    } catch (...) {
+        ReportCurrentException(a_tag);
+    }
+    return false;
+}
 
 std::string FormatLog(std::string_view a_message, std::string_view a_prefix, LogColor a_color = "008000ff");
 

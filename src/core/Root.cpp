@@ -11,6 +11,7 @@
 #include "core/utility/DeviceUtils.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/Stage.h"
 #include "engine/scene/Type.h"
 #include "engine/storage/Storage.h"
@@ -18,6 +19,9 @@
 
 namespace cb {
 namespace {
+
+// The density for which the drag threshold is given.
+constexpr float kReferenceDpi = 160;
 
 void ReportIdentity(const std::optional<std::string>& a_token)
 {
@@ -52,6 +56,10 @@ void Root::OnStart()
     Core& core = Core::Instance();
     Prefs().SetInt("lastAssetBundleVersion", static_cast<int>(core.config.assetBundleVersion));
     Platform::KeepScreenAwake(true);
+    // On a denser screen a press must go further to become a drag.
+    PointerRouter& pointers = UiSystem::Current().Pointers();
+    const float raised = Screen::Dpi() * static_cast<float>(pointers.dragThreshold) / kReferenceDpi;
+    pointers.dragThreshold = std::max(pointers.dragThreshold, static_cast<int>(raised));
     // Whoever attached this root beforehand provides the content too.
     if (!core.root)
         core.Init(*this);

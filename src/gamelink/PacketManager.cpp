@@ -31,7 +31,7 @@ void PacketManager::TreatDelayedActions()
     // Each action leaves the table before it runs, since it may end the match and clear the table.
     const int64_t currentTick = m_servers->TickClock().GetCurrentRealTick();
     while (!m_delayedActions.empty() && m_delayedActions.begin()->first <= currentTick)
-        Guarded(kHandlerBoundary, m_delayedActions.extract(m_delayedActions.begin()).mapped());
+        Logger::CatchFailure(kHandlerBoundary, m_delayedActions.extract(m_delayedActions.begin()).mapped());
 }
 
 void PacketManager::ClearAllDelayedActions()

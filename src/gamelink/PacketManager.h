@@ -1,6 +1,7 @@
 // The protocol's switchboard: hands each received message to its handler, at once or on its tick, and sends ours.
 #pragma once
 
+#include "core/Logger.h"
 #include "core/Manager.h"
 #include "gamelink/ServerObject.h"
 #include "gamelink/protocol/WireReader.h"
@@ -10,7 +11,7 @@
 
 namespace cb {
 
-// Main thread only. A handler that throws is reported, and the next message is handled as usual.
+// Main thread only. A handler that throws is logged and reported, and the next message is handled as usual.
 class PacketManager : public Manager {
 public:
     explicit PacketManager(ServerManager& a_servers);
@@ -22,7 +23,7 @@ public:
     {
         m_rows[Message::kOpcode] = [a_handler](std::span<const uint8_t> a_packet, PeerId a_peer) {
             std::optional<Message> message = TryDecodePacket<Message>(a_packet);
-            return message && Guarded(kHandlerBoundary, [&] {
+            return message && Logger::CatchFailure(kHandlerBoundary, [&] {
                        if constexpr (std::is_invocable_v<Handler, Message&&, PeerId>)
                            a_handler(std::move(*message), a_peer);
                        else

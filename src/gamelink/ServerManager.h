@@ -102,7 +102,9 @@ private:
     void EnetThread();
     void CheckServerObjectStatusUpdate();
     void HostService();
+    // A failure while one event is treated is logged, and the next one is treated.
     void TreatHostEvents(std::vector<EnetEvent> a_events);
+    void TreatHostEvent(EnetEvent a_event);
     void QueueEvent(ConnectionEvent a_event);
     void ReceivePacket(std::shared_ptr<ServerObject> a_record, std::vector<uint8_t> a_bytes);
     void SendQueuedPackets();

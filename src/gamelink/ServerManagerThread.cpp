@@ -63,20 +63,29 @@ void ServerManager::HostService()
 void ServerManager::TreatHostEvents(std::vector<EnetEvent> a_events)
 {
     for (EnetEvent& event : a_events) {
-        // The end of a farewell: the record had already left the table.
-        if (event.type == EnetEvent::EType::Disconnect && m_closing.erase(event.peer) > 0)
-            continue;
-        auto record = GetServerObject(event.peer);
-        const bool isConnect = event.type == EnetEvent::EType::Connect;
-        if (event.type == EnetEvent::EType::Receive)
-            ReceivePacket(std::move(record), std::move(event.packet));
-        else if (record)
-            QueueEvent(
-                {isConnect ? ConnectionEvent::EType::Connected : ConnectionEvent::EType::Lost, record, event.data});
-        else
-            Log(ELogLevel::Warning, "net",
-                isConnect ? "ENET_EVENT_TYPE_CONNECT Failed" : "ENET_EVENT_TYPE_DISCONNECT Failed");
+        try {
+            TreatHostEvent(std::move(event));
+        } catch (const std::exception& error) {
+            Log(ELogLevel::Error, "net", std::string("HostService Failed: \n") + error.what());
+        }
     }
+}
+
+void ServerManager::TreatHostEvent(EnetEvent a_event)
+{
+    // The end of a farewell: the record had already left the table.
+    if (a_event.type == EnetEvent::EType::Disconnect && m_closing.erase(a_event.peer) > 0)
+        return;
+    auto record = GetServerObject(a_event.peer);
+    const bool isConnect = a_event.type == EnetEvent::EType::Connect;
+    if (a_event.type == EnetEvent::EType::Receive)
+        ReceivePacket(std::move(record), std::move(a_event.packet));
+    else if (record)
+        QueueEvent(
+            {isConnect ? ConnectionEvent::EType::Connected : ConnectionEvent::EType::Lost, record, a_event.data});
+    else
+        Log(ELogLevel::Warning, "net",
+            isConnect ? "ENET_EVENT_TYPE_CONNECT Failed" : "ENET_EVENT_TYPE_DISCONNECT Failed");
 }
 
 void ServerManager::QueueEvent(ConnectionEvent a_event)
@@ -130,8 +139,17 @@ std::shared_ptr<ServerObject> ServerManager::SealerOf(PeerId a_peer) const
 DatagramResult ServerManager::OnSend(PeerId a_to, std::span<const uint8_t> a_datagram, std::span<uint8_t> a_buffer)
 {
     const auto record = SealerOf(a_to);
-    if (!record || !record->m_encryptionActive)
+    if (!record) {
+        Log(ELogLevel::Info, "CompressionCB", fmt::format("ServerObject \"{}\" doesn't exist.", fmt::underlying(a_to)));
         return a_datagram;
+    }
+    if (!record->m_encryptionActive)
+        return a_datagram;
+    if (a_buffer.size() < a_datagram.size() + kEncryptionOverhead) {
+        // Dropped, as when sealing fails: the server takes nothing plain once the connection is sealed.
+        Log(ELogLevel::Warning, "CompressionCB", fmt::format("out limit too small : {}", fmt::underlying(a_to)));
+        return std::nullopt;
+    }
 
     const DatagramKey& key = record->m_keys.ctsKey;
     const DatagramResult encrypted = EncryptDatagram(a_datagram, m_nextSequence[key]++, key, a_buffer);
@@ -143,7 +161,12 @@ DatagramResult ServerManager::OnSend(PeerId a_to, std::span<const uint8_t> a_dat
 DatagramResult ServerManager::OnReceive(PeerId a_from, std::span<const uint8_t> a_datagram, std::span<uint8_t> a_buffer)
 {
     const auto record = SealerOf(a_from);
-    if (!record || a_datagram.size() < kEncryptionOverhead)
+    if (!record) {
+        Log(ELogLevel::Info, "DecompressionCB",
+            fmt::format("ServerObject \"{}\" doesn't exist : ", fmt::underlying(a_from)));
+        return std::nullopt;
+    }
+    if (a_datagram.size() < kEncryptionOverhead)
         return std::nullopt;
 
     const DatagramResult plain = DecryptDatagram(a_datagram, record->m_keys.stcKey, a_buffer);

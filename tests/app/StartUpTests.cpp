@@ -22,9 +22,16 @@ struct StartUpTest : GameTest {
         return StepUntil([] { return core().root && core().root->termOfUse->IsRunning(); });
     }
 
-    int64_t Count(const char* a_operation) const
+    int64_t Count(const char* a_operation) const { return Count(server, a_operation); }
+
+    static int64_t Count(const harness::ServerProcess& a_server, const char* a_operation)
     {
-        return server.Control("requests", Value::MakeObject({{"operation", a_operation}}))["count"].AsInteger();
+        return a_server.Control("requests", Value::MakeObject({{"operation", a_operation}}))["count"].AsInteger();
+    }
+
+    static void AnswerTooEarly(const harness::ServerProcess& a_server)
+    {
+        a_server.Control("fault", Value::MakeObject({{"operation", "Version"}, {"status", 425}}));
     }
 
     harness::ServerProcess server;
@@ -34,12 +41,29 @@ TEST_F(StartUpTest, AVersionThatIsNotLiveYetMovesToThePreProductionHosts)
 {
     const harness::ServerProcess preProduction;
     config.preprod = {preProduction.Address(), preProduction.Address()};
-    server.Control("fault", Value::MakeObject({{"operation", "Version"}, {"status", 425}}));
+    AnswerTooEarly(server);
 
     ASSERT_TRUE(LaunchUpToTheTerms());
     EXPECT_EQ(core().appEnvironment, Core::EAppEnvironment::PreProd);
     EXPECT_EQ(Count("Version"), 1);
     EXPECT_EQ(Count("Manifest"), 0);
+}
+
+// Else the two answers would send the game from one host to the other and back for ever.
+TEST_F(StartUpTest, AVersionThatIsNotLiveOnEitherHostAsksEachOnceThenSaysSo)
+{
+    const harness::ServerProcess preProduction;
+    config.preprod = {preProduction.Address(), preProduction.Address()};
+    AnswerTooEarly(server);
+    AnswerTooEarly(preProduction);
+
+    Launch();
+    ASSERT_TRUE(StepUntil([] { return core().popupPanel && core().popupPanel->popupContainer->IsActive(); }));
+    EXPECT_EQ(core().popupPanel->message->GetKey(), "KEY_GENERIC_NETWORK_ERROR");
+    Pass(1);
+    EXPECT_EQ(Count("Version"), 1);
+    EXPECT_EQ(Count(preProduction, "Version"), 1);
+    EXPECT_EQ(Count(preProduction, "Manifest"), 0);
 }
 
 TEST_F(StartUpTest, ContentWithoutTheSoundBankHasFailed)

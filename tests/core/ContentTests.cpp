@@ -2,6 +2,7 @@
 #include "core/content/AssetLoader.h"
 #include "core/content/AssetRepository.h"
 #include "engine/assets/AssetLibrary.h"
+#include "engine/scene/NodeTemplate.h"
 #include "engine/scene/Type.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/MemoryBundle.h"
@@ -48,6 +49,20 @@ TEST_F(ContentTest, AnAsynchronousLoadWaitsForItsBundleAndDiesWithItsOwner)
     EXPECT_FALSE(unused.expired());
     Assets().ReleaseUnused();
     EXPECT_TRUE(unused.expired());
+}
+
+TEST_F(ContentTest, ByPathAloneTheFirstBundleThatHoldsItAnswers)
+{
+    OpenMemoryBundle("early", {{"Dusk", kData}, {"Mesa", R"({"name": "Mesa"})"}});
+    OpenMemoryBundle("later", {{"Dusk", kData}, {"Mesa", kData}});
+    const AssetLoader& loader = *core().assetLoader;
+
+    EXPECT_EQ(loader.GetAsset<ColorPalette>("Dusk"), loader.GetAssetFromBundle<ColorPalette>("Dusk", "early"));
+    EXPECT_NE(loader.GetAsset<ColorPalette>("Dusk"), loader.GetAssetFromBundle<ColorPalette>("Dusk", "later"));
+    // Not a palette where it is first found: the later one is not looked for.
+    EXPECT_EQ(loader.GetAsset<ColorPalette>("Mesa"), nullptr);
+    EXPECT_NE(loader.GetAsset<NodeTemplate>("Mesa"), nullptr);
+    EXPECT_EQ(loader.GetAsset<ColorPalette>("Absent"), nullptr);
 }
 
 TEST_F(ContentTest, VisualIdsLeadToTheTemplatesThatCarryAnEntity)

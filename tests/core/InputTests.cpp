@@ -1,6 +1,8 @@
 #include "core/input/InputManager.h"
 #include "engine/base/Format.h"
 #include "engine/input/Input.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/UiSystem.h"
 #include "tests/support/GameTest.h"
 
 namespace cb {
@@ -25,7 +27,7 @@ struct InputTest : GameTest {
         a_signal.Connect(*this, [this, a_name] { heard += Format("{0} ", a_name); });
     }
 
-    void Listen(Signal<float>& a_signal, const char* a_name)
+    void Listen(SharedSignal<float>& a_signal, const char* a_name)
     {
         a_signal.Connect(*this, [this, a_name](float a_value) { heard += Format("{0}({1}) ", a_name, a_value); });
     }
@@ -89,6 +91,21 @@ TEST_F(InputTest, TheWheelPinchesOverTheMap)
     Input::PostWheel({0, -1});
     Step(2);
     EXPECT_EQ(heard, "pinch(-40) unpinch(-40) ");
+}
+
+struct DragThresholdTest : GameTest {
+    ~DragThresholdTest() override { Screen::SetDpi(kDefaultDpi); }
+
+    const float kDefaultDpi = Screen::Dpi();
+};
+
+TEST_F(DragThresholdTest, GrowsWithTheScreensDensityAndNeverShrinks)
+{
+    for (const auto& [dpi, pixels] : {std::pair{96.0f, 10}, {160.0f, 10}, {250.0f, 15}, {330.0f, 20}}) {
+        Screen::SetDpi(dpi);
+        StartOffline();
+        EXPECT_EQ(UiSystem::Current().Pointers().dragThreshold, pixels) << dpi;
+    }
 }
 
 } // namespace

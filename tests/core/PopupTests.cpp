@@ -5,6 +5,7 @@
 #include "core/popups/PopUpPanel.h"
 #include "core/startup/MaintenancePanel.h"
 #include "core/widgets/UIRate.h"
+#include "engine/ui/AnchoredRect.h"
 #include "engine/ui/Text.h"
 #include "tests/support/GameTest.h"
 
@@ -35,7 +36,7 @@ TEST_F(PopupTest, AnAnswerRunsOnceAndMayAskTheNextQuestion)
             popup.DisplayPopup("", "KEY_GENERIC_ERROR_UPDATE_APP", {}, 400, 150, PopUpPanel::EIcon::NetError, "",
                                "KEY_GENERIC_NO");
         }};
-    popup.DisplayPopup("", "", {}, 400, 300, PopUpPanel::EIcon::None, "KEY_GENERIC_YES", "KEY_GENERIC_NO");
+    popup.DisplayPopup("", "", {}, 600, 300, PopUpPanel::EIcon::None, "KEY_GENERIC_YES", "KEY_GENERIC_NO");
     EXPECT_EQ(popup.cancelButtonTrsf->X(), 130);
     Tap("Popup/Valid");
 
@@ -46,6 +47,48 @@ TEST_F(PopupTest, AnAnswerRunsOnceAndMayAskTheNextQuestion)
     popup.PopupAction(EResponse::Close);
     EXPECT_EQ(answers, (std::vector{EResponse::Valid, EResponse::Cancel}));
     EXPECT_FALSE(popup.popupContainer->IsActive());
+}
+
+TEST_F(PopupTest, TheFrameIsAsWideAsAskedAndWhatItHoldsFitsInside)
+{
+    PopUpPanel& popup = *core().popupPanel;
+    struct Case {
+        int width;
+        int height;
+        const char* validKey;
+        const char* cancelKey;
+    };
+    // The sizes that the game asks for.
+    for (const Case& asked :
+         {Case{400, 300, "KEY_GENERIC_RETRY", "KEY_GENERIC_CANCEL"}, Case{400, 200, "", ""}, Case{500, 150, "", ""},
+          Case{600, 300, "KEY_GENERIC_YES", "KEY_GENERIC_NO"}, Case{600, 400, "KEY_GENERIC_YES", "KEY_GENERIC_NO"},
+          Case{700, 300, "KEY_GENERIC_OK", ""}, Case{700, 400, "KEY_GENERIC_YES", "KEY_GENERIC_NO"}}) {
+        SCOPED_TRACE(testing::Message() << asked.width << " x " << asked.height);
+        popup.DisplayPopup("KEY_GENERIC_NETWORK_ERROR", "KEY_GENERIC_ERROR_UPDATE_APP", {}, asked.width, asked.height,
+                           PopUpPanel::EIcon::None, asked.validKey, asked.cancelKey);
+        Step();
+        EXPECT_EQ(popup.popupTrsf->Width(), asked.width);
+        EXPECT_GE(popup.popupTrsf->Height(), asked.height);
+        EXPECT_FALSE(popup.message->TextComponent().Overflows());
+        EXPECT_LT(popup.titleRibbon->ScreenRect().max.x, AnchoredRect::Of(NodeAt("Popup/Close")).ScreenRect().min.x);
+
+        const Rect room = AnchoredRect::Of(*popup.buttons).ScreenRect();
+        for (const auto& [button, label] : {std::pair{popup.validButtonTrsf, popup.validButtonText},
+                                            std::pair{popup.cancelButtonTrsf, popup.cancelButtonText}}) {
+            if (!button->GetNode().IsActive())
+                continue;
+            EXPECT_GE(button->ScreenRect().min.x, room.min.x - 0.5f);
+            EXPECT_LE(button->ScreenRect().max.x, room.max.x + 0.5f);
+            EXPECT_FALSE(label->TextComponent().Overflows());
+        }
+        if (*asked.validKey && *asked.cancelKey) {
+            EXPECT_LT(popup.validButtonTrsf->ScreenRect().max.x, popup.cancelButtonTrsf->ScreenRect().min.x);
+            if (asked.width >= 600) {
+                EXPECT_EQ(popup.cancelButtonTrsf->X(), 130);
+            }
+        }
+        popup.PopupAction(EResponse::Close);
+    }
 }
 
 TEST_F(PopupTest, MessagesStackAndARepeatedOneStays)

@@ -1,10 +1,12 @@
 // The server's clock and the dispatch that follows it, on a clock turned by hand.
 #include "engine/base/Clock.h"
+#include "engine/base/Log.h"
 #include "engine/base/Time.h"
 #include "gamelink/PacketManager.h"
 #include "gamelink/ServerManager.h"
 #include "gamelink/protocol/EntityMessages.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 namespace cb {
@@ -113,6 +115,47 @@ TEST_F(TickClock, APacketThatCannotBeReadReachesNoHandler)
     for (const std::vector<uint8_t>& packet : {std::vector<uint8_t>{}, {199}, {51, 0, 2, 1, 0x80}})
         EXPECT_FALSE(packets.ReceivePacketData(packet));
     EXPECT_EQ(calls, 0);
+}
+
+TEST_F(TickClock, EachFailureIsLoggedInItsOwnWords)
+{
+    packets.SetHandler<stc_DeleteEntities>(
+        [](const stc_DeleteEntities&) { throw std::runtime_error("no such entity"); });
+    packets.SetDelayedHandler<stc_SetRallyPoint>([](const stc_SetRallyPoint&) { throw std::out_of_range("no team"); });
+
+    struct Case {
+        const char* name;
+        std::function<void()> cause;
+        std::vector<std::string> logged; // each as its level, its tag and its text
+    };
+    const std::vector<Case> cases{
+        {"a handler that throws",
+         [&] { packets.ReceivePacketData(EncodePacket(stc_DeleteEntities{.ids = {1}})); },
+         {"2 Packet failure no such entity\n------------\nstd::runtime_error", "3 Packet failure no such entity"}},
+        {"a delayed one",
+         [&] {
+             GoToTick(10);
+             packets.ReceivePacketData(EncodePacket(stc_SetRallyPoint{{}, 10, 1}));
+             servers.Manage();
+         },
+         {"2 Packet failure no team\n------------\nstd::out_of_range", "3 Packet failure no team"}},
+        {"a packet that ends too early",
+         [&] {
+             packets.ReceivePacketData(std::vector<uint8_t>{stc_DeleteEntities::kOpcode, 5});
+         },
+         {"2 net Fail to read packet !\nThe message ends too early"}},
+    };
+    for (const Case& test : cases) {
+        std::vector<std::string> logged;
+        {
+            const LogSink sink([&](const LogEntry& a_entry) {
+                logged.push_back(
+                    fmt::format("{} {} {}", static_cast<int>(a_entry.level), a_entry.tag, a_entry.message));
+            });
+            test.cause();
+        }
+        EXPECT_EQ(logged, test.logged) << test.name;
+    }
 }
 
 TEST_F(TickClock, APongIsTimedFromItsPingAndIgnoredWithoutOne)

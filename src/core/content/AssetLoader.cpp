@@ -72,7 +72,8 @@ std::shared_ptr<Asset> AssetLoader::Load(std::string_view a_path, std::string_vi
 
 std::shared_ptr<Asset> AssetLoader::LoadFromAny(std::string_view a_path, const std::type_info& a_type) const
 {
-    return Assets().Find(a_path, a_type);
+    Bundle* bundle = Assets().FindHolder(a_path);
+    return bundle ? bundle->Load(a_path, a_type) : nullptr;
 }
 
 AssetList AssetLoader::LoadAll(std::string_view a_bundle, const std::type_info& a_type) const

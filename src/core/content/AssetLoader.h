@@ -34,7 +34,8 @@ public:
         return std::dynamic_pointer_cast<T>(Load(a_path, a_assetBundleName, typeid(T)));
     }
 
-    // From the first bundle that holds the path, the built-in one first. Null, and nothing is logged, when none does.
+    // From the first bundle that holds the path, the built-in one first: null when what it holds there is not a T, even
+    // if a later bundle has one. Null too, and nothing is logged, when no bundle holds the path.
     template <class T>
     std::shared_ptr<T> GetAsset(std::string_view a_path) const
     {

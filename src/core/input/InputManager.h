@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/Manager.h"
-#include "engine/base/Signal.h"
+#include "engine/base/SharedSignal.h"
 #include "engine/ui/PointerEvent.h"
 
 namespace cb {
@@ -16,7 +16,8 @@ class InputManager : public Component,
                      public HoverHandler,
                      public WheelHandler {
 public:
-    using PointerSignal = Signal<const PointerEvent&>;
+    // Handlers may be connected and disconnected from any thread; the hub raises them on the main thread.
+    using PointerSignal = SharedSignal<const PointerEvent&>;
 
     void OnBeginDrag(const PointerEvent& a_event) override;
     void OnDrag(const PointerEvent& a_event) override;
@@ -47,9 +48,9 @@ public:
     PointerSignal OnPointerExitAction;
 
     // By how many pixels the fingers moved apart since the previous frame; negative when they close.
-    Signal<float> OnBeginPinchAction;
-    Signal<float> OnPinchAction;
-    Signal<float> OnEndPinchAction;
+    SharedSignal<float> OnBeginPinchAction;
+    SharedSignal<float> OnPinchAction;
+    SharedSignal<float> OnEndPinchAction;
 
 private:
     void Update() override;

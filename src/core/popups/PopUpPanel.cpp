@@ -15,13 +15,17 @@ constexpr int kOrderUnderLoading = 10000;
 constexpr int kOrderOverLoading = 10002;
 
 constexpr float kButtonX = 130;
+constexpr float kButtonWidth = 224;
+constexpr float kButtonGap = 24; // between a pair of buttons that a narrow frame brings together
 constexpr float kBottomWithButtons = 90;
 constexpr float kBottomWithoutButtons = 25;
 constexpr float kLeftWithIcon = 155;
-
-// What the title's ribbon and a pair of buttons need.
-constexpr float kMinWidth = 560;
 constexpr float kMessageMargin = 16;
+
+// The title's ribbon keeps clear of the close button in the frame's corner.
+constexpr float kRibbonLeastWidth = 320;
+constexpr float kRibbonMostWidth = 464;
+constexpr float kRibbonClearance = 56; // on either side
 
 } // namespace
 
@@ -32,6 +36,7 @@ void PopUpPanel::Describe(Type<PopUpPanel>& a_type)
     a_type.Field("popupTrsf", &PopUpPanel::popupTrsf);
     a_type.Field("messageContainerTrsf", &PopUpPanel::messageContainerTrsf);
     a_type.Field("title", &PopUpPanel::title);
+    a_type.Field("titleRibbon", &PopUpPanel::titleRibbon);
     a_type.Field("message", &PopUpPanel::message);
     a_type.Field("icon", &PopUpPanel::icon);
     a_type.Required("netErrorIcon", &PopUpPanel::netErrorIcon);
@@ -54,6 +59,11 @@ void PopUpPanel::DisplayPopup(std::string_view a_titleKey, std::string_view a_ms
 {
     popupContainer->SetActive(true);
     title->SetKey(a_titleKey);
+    popupTrsf->SetSize({a_width, a_height});
+    if (titleRibbon) {
+        const float most = std::min(kRibbonMostWidth, static_cast<float>(a_width) - 2 * kRibbonClearance);
+        titleRibbon->SetLengthLimits(kAxisX, std::min(kRibbonLeastWidth, most), most);
+    }
     LayOutButtons(a_validKey, a_cancelKey);
 
     const bool hasIcon = a_icon != EIcon::None;
@@ -63,7 +73,7 @@ void PopUpPanel::DisplayPopup(std::string_view a_titleKey, std::string_view a_ms
     message->SetKey(a_msgKey, std::move(a_msgParams));
     AnchoredRect& messageRect = message->TextComponent().GetRect();
     messageRect.SetOffsetMin({hasIcon ? kLeftWithIcon : 0, messageRect.OffsetMin().y});
-    FitFrame(a_width, a_height);
+    FitHeight(a_height);
 }
 
 void PopUpPanel::LayOutButtons(std::string_view a_validKey, std::string_view a_cancelKey)
@@ -71,20 +81,27 @@ void PopUpPanel::LayOutButtons(std::string_view a_validKey, std::string_view a_c
     const bool hasValid = !a_validKey.empty();
     const bool hasCancel = !a_cancelKey.empty();
     buttons->SetActive(hasValid || hasCancel);
+
+    // A frame too narrow for a pair at their usual places brings them in, and narrows them, to keep them inside.
+    const float room = AnchoredRect::Of(*buttons).Width();
+    const bool isPair = hasValid && hasCancel;
+    const float width = std::min(kButtonWidth, isPair ? (room - kButtonGap) / 2 : room);
+    const float x = isPair ? std::min(kButtonX, (room - width) / 2) : 0;
     validButtonTrsf->SetActive(hasValid);
-    validButtonTrsf->SetX(hasCancel ? -kButtonX : 0);
+    validButtonTrsf->SetWidth(width);
+    validButtonTrsf->SetX(-x);
     validButtonText->SetKey(a_validKey);
     cancelButtonTrsf->SetActive(hasCancel);
-    cancelButtonTrsf->SetX(hasValid ? kButtonX : 0);
+    cancelButtonTrsf->SetWidth(width);
+    cancelButtonTrsf->SetX(x);
     cancelButtonText->SetKey(a_cancelKey);
 
     const float bottom = hasValid || hasCancel ? kBottomWithButtons : kBottomWithoutButtons;
     messageContainerTrsf->SetOffsetMin({messageContainerTrsf->OffsetMin().x, bottom});
 }
 
-void PopUpPanel::FitFrame(int a_width, int a_height)
+void PopUpPanel::FitHeight(int a_height)
 {
-    popupTrsf->SetSize({std::max<float>(a_width, kMinWidth), a_height});
     const Text& text = message->TextComponent();
     const float needed = text.PreferredHeight() + 2 * kMessageMargin;
     popupTrsf->SetHeight(a_height + std::max(needed - text.GetRect().Height(), 0.0f));

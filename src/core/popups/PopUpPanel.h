@@ -20,7 +20,8 @@ public:
 
     static void Describe(Type<PopUpPanel>& a_type);
 
-    // A button shows only when its key is not empty. The frame grows beyond the given size when its texts need it.
+    // A button shows only when its key is not empty. The frame is as wide as asked, and taller when the message needs
+    // it.
     void DisplayPopup(std::string_view a_titleKey, std::string_view a_msgKey, LocParams a_msgParams, int a_width,
                       int a_height, EIcon a_icon, std::string_view a_validKey, std::string_view a_cancelKey);
     // Closes the pop-up and answers the pending handler.
@@ -43,6 +44,7 @@ public:
     Ref<AnchoredRect> popupTrsf;
     Ref<AnchoredRect> messageContainerTrsf;
     Ref<LocalizedText> title;
+    Ref<AnchoredRect> titleRibbon;
     Ref<LocalizedText> message;
     Ref<Image> icon;
     std::shared_ptr<const Sprite> netErrorIcon;
@@ -59,7 +61,7 @@ public:
 
 private:
     void LayOutButtons(std::string_view a_validKey, std::string_view a_cancelKey);
-    void FitFrame(int a_width, int a_height);
+    void FitHeight(int a_height);
 };
 
 } // namespace cb

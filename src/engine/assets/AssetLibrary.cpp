@@ -73,6 +73,13 @@ Bundle* AssetLibrary::FindBundle(std::string_view a_name) const
     return found == m_bundles.end() ? nullptr : found->get();
 }
 
+Bundle* AssetLibrary::FindHolder(std::string_view a_assetName) const
+{
+    const auto found =
+        std::ranges::find_if(m_bundles, [&](const auto& a_open) { return a_open->Contains(a_assetName); });
+    return found == m_bundles.end() ? nullptr : found->get();
+}
+
 std::shared_ptr<Asset> AssetLibrary::Find(std::string_view a_name, const std::type_info& a_type)
 {
     for (const auto& bundle : m_bundles) {

@@ -29,6 +29,8 @@ public:
     void ReleaseUnused();
 
     Bundle* FindBundle(std::string_view a_name) const;
+    // The first open bundle with an asset of that name, of any kind.
+    Bundle* FindHolder(std::string_view a_assetName) const;
     Bundle* Builtin() const { return FindBundle(kBuiltinName); }
 
     // Null when no open bundle has a T of that name.

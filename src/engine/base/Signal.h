@@ -84,13 +84,20 @@ public:
     ConnectionId Connect(Owner& a_owner, Handler a_handler)
     {
         auto slot = std::make_unique<TypedSlot>();
-        if constexpr (std::is_member_function_pointer_v<Handler>) {
+        if constexpr (std::is_member_function_pointer_v<Handler>)
             slot->method = IdentityOf(a_handler);
-            slot->function = Adapt(std::bind_front(a_handler, &a_owner));
-        } else {
-            slot->function = Adapt(std::move(a_handler));
-        }
+        slot->function = Bind(a_owner, std::move(a_handler));
         return Add(a_owner, std::move(slot));
+    }
+
+    // What Connect calls for that handler.
+    template <std::derived_from<Object> Owner, class Handler>
+    static std::function<void(Arguments...)> Bind(Owner& a_owner, Handler a_handler)
+    {
+        if constexpr (std::is_member_function_pointer_v<Handler>)
+            return Adapt(std::bind_front(a_handler, &a_owner));
+        else
+            return Adapt(std::move(a_handler));
     }
 
     void Emit(Arguments... a_arguments) const

@@ -166,6 +166,13 @@ float AnchoredRect::ClampLength(int a_axis, float a_length) const
     return std::max(most > 0 ? std::min(a_length, most) : a_length, a_axis == kAxisX ? m_minWidth : m_minHeight);
 }
 
+void AnchoredRect::SetLengthLimits(int a_axis, float a_least, float a_most)
+{
+    (a_axis == kAxisX ? m_minWidth : m_minHeight) = a_least;
+    (a_axis == kAxisX ? m_maxWidth : m_maxHeight) = a_most;
+    MarkLayoutDirty();
+}
+
 void AnchoredRect::MarkLayoutDirty()
 {
     if (IsRunning())

@@ -104,6 +104,8 @@ public:
     bool Fits(int a_axis) const { return a_axis == kAxisX ? m_fitsWidth : m_fitsHeight; }
     void SetFits(int a_axis, bool a_fits);
     float ClampLength(int a_axis, float a_length) const;
+    // What a fitted or stretched length is held between; an a_most of 0 sets no upper limit.
+    void SetLengthLimits(int a_axis, float a_least, float a_most);
 
     // Lays out this rectangle and all below it, with the layouts it is part of: at the end of the frame, or at once.
     void MarkLayoutDirty();

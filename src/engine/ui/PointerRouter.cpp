@@ -1,7 +1,6 @@
 #include "engine/ui/PointerRouter.h"
 
 #include "engine/base/Log.h"
-#include "engine/ui/Canvas.h"
 
 namespace cb {
 namespace {
@@ -93,7 +92,7 @@ void PointerRouter::Move(Pointer& a_pointer)
     if (!event.dragged)
         return;
     if (!event.isDragging) {
-        if (glm::distance(event.position, event.pressPosition) < kDragThreshold * Canvas::ScreenScale())
+        if (glm::distance(event.position, event.pressPosition) < static_cast<float>(dragThreshold))
             return;
         event.isDragging = true;
         Send(event.dragged, &DragHandler::OnBeginDrag, a_pointer);

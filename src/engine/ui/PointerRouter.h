@@ -8,9 +8,6 @@ namespace cb {
 
 class PointerRouter {
 public:
-    // In units of a screen canvas.
-    static constexpr float kDragThreshold = 10;
-
     using HitTest = FunctionRef<Node*(Vec2 a_pixel)>;
 
     // The node that would take a press on a_hit.
@@ -20,6 +17,8 @@ public:
 
     // The tag under which a handler's exception is reported. The pointer's other events still go out.
     std::string exceptionBoundary = "Pointer";
+    // How far, in pixels, a press moves before it is a drag.
+    int dragThreshold = 10;
 
 private:
     struct Pointer {

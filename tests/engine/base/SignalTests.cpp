@@ -1,3 +1,4 @@
+#include "engine/base/SharedSignal.h"
 #include "engine/base/Signal.h"
 
 #include <gtest/gtest.h>
@@ -27,9 +28,15 @@ TEST(Ref, ReadsAsEmptyOnceItsObjectIsGoneOrRetired)
     EXPECT_THROW(beforeRetiring->Count(), EmptyReference);
 }
 
-TEST(Signal, RemovesHandlersByIdentityAndWithTheirOwner)
+// Both kinds keep the same promises.
+template <class>
+class Signals : public testing::Test {};
+using SignalKinds = testing::Types<Signal<int>, SharedSignal<int>>;
+TYPED_TEST_SUITE(Signals, SignalKinds);
+
+TYPED_TEST(Signals, RemoveHandlersByIdentityAndWithTheirOwner)
 {
-    Signal<int> signal;
+    TypeParam signal;
     Listener stays;
     auto goes = std::make_unique<Listener>();
     signal.Connect(stays, &Listener::Add);
@@ -44,9 +51,9 @@ TEST(Signal, RemovesHandlersByIdentityAndWithTheirOwner)
     EXPECT_EQ(stays.total, 12);
 }
 
-TEST(Signal, MayBeChangedRaisedAgainOrDestroyedWhileItRuns)
+TYPED_TEST(Signals, MayBeChangedRaisedAgainOrDestroyedWhileTheyRun)
 {
-    auto signal = std::make_unique<Signal<int>>();
+    auto signal = std::make_unique<TypeParam>();
     Listener owner;
     std::string calls;
     ConnectionId removed = 0;

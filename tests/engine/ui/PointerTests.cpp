@@ -55,6 +55,19 @@ TEST_F(Pointers, EventsBubbleAndComeInOrder)
     EXPECT_THAT(Take(), ElementsAre("down A", "down B", "up B", "click B", "up A"));
 }
 
+TEST_F(Pointers, APressBecomesADragAtTheSameNumberOfPixelsOnAnyWindow)
+{
+    Build("{'name': 'A', 'rect': {}, 'HitArea': {}}");
+    Record("A");
+    for (const Vec2i size : {Vec2i(1280, 720), Vec2i(2560, 1440), Vec2i(640, 360)}) {
+        application.Resize(size);
+        Press({50, 50}), MoveTo({59, 50}), Release({59, 50});
+        EXPECT_THAT(Take(), ElementsAre("down A", "up A", "click A")) << size.y;
+        Press({50, 50}), MoveTo({61, 50}), Release({61, 50});
+        EXPECT_THAT(Take(), ElementsAre("down A", "begin A", "over A A", "up A", "dragged click A", "end A")) << size.y;
+    }
+}
+
 TEST_F(Pointers, ATapShorterThanAFrameIsStillSeenByPolling)
 {
     Input::PostTouchDown(0, {5, 5});

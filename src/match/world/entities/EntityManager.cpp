@@ -1,9 +1,9 @@
 #include "match/world/entities/EntityManager.h"
 
 #include "core/Core.h"
+#include "core/Logger.h"
 #include "core/content/AssetLoader.h"
 #include "engine/base/Format.h"
-#include "engine/base/Log.h"
 #include "engine/base/Prefetch.h"
 #include "engine/base/ScopeExit.h"
 #include "engine/scene/Node.h"
@@ -181,7 +181,7 @@ bool EntityManager::SwapEntity(uint32_t a_entityToSwapId, uint16_t a_visualId)
 
     // Whatever happens, the former visual is out of the tables and must go back to its pool.
     Unlist(*former);
-    const bool swapped = Guarded("Swap Entity failure", [&] {
+    const bool swapped = Logger::CatchFailure("Swap Entity failure", [&] {
         Require(SpawnEntity(a_visualId, {.parent = former->Parent(),
                                          .id = former->Id(),
                                          .colliderId = former->colliderId,
