@@ -3,7 +3,11 @@
 
 #include "engine/base/Signal.h"
 
+#include <algorithm>
 #include <atomic>
+#include <iterator>
+#include <memory>
+#include <vector>
 
 namespace cb {
 
