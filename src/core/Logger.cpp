@@ -3,7 +3,6 @@
 #include "engine/base/Format.h"
 #include "engine/base/Log.h"
 #include "engine/base/Time.h"
-#include "engine/base/TypeName.h"
 #include "engine/storage/Storage.h"
 
 #include <atomic>
@@ -91,12 +90,6 @@ void LogPacketInFile(std::string_view a_file, std::string_view a_packetName, std
 void LogCrashlytics(std::string_view a_title, const std::exception& a_exception, std::string_view)
 {
     cb::Log(ELogLevel::Exception, a_title, a_exception.what());
-}
-
-void LogFailure(std::string_view a_tag, const std::exception& a_exception)
-{
-    LogError(Format("{0}\n------------\n{1}", a_exception.what(), ReadableName(typeid(a_exception))), a_tag);
-    LogCrashlytics(a_tag, a_exception);
 }
 
 std::string FormatLog(std::string_view a_message, std::string_view a_prefix, LogColor)

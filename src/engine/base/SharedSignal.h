@@ -58,7 +58,7 @@ public:
     template <class Method>
     void Disconnect(const Object& a_owner, Method a_method)
     {
-        const std::shared_ptr<const List> slots = m_slots.load();
+        const std::shared_ptr<const List> slots = std::atomic_load(&m_slots);
         if (!slots)
             return;
         const auto latest = std::ranges::find_if(slots->rbegin(), slots->rend(), [&](const auto& a_slot) {
@@ -76,13 +76,13 @@ public:
 
     bool IsEmpty() const
     {
-        const std::shared_ptr<const List> slots = m_slots.load();
+        const std::shared_ptr<const List> slots = std::atomic_load(&m_slots);
         return !slots || std::ranges::none_of(*slots, [](const auto& a_slot) { return a_slot->IsLive(); });
     }
 
     void Emit(Arguments... a_arguments) const
     {
-        const std::shared_ptr<const List> slots = m_slots.load();
+        const std::shared_ptr<const List> slots = std::atomic_load(&m_slots);
         if (!slots)
             return;
         for (const std::shared_ptr<Slot>& slot : *slots) {
@@ -115,14 +115,14 @@ private:
     template <class Edit>
     void Change(Edit a_edit)
     {
-        std::shared_ptr<const List> present = m_slots.load();
+        std::shared_ptr<const List> present = std::atomic_load(&m_slots);
         for (;;) {
             auto next = std::make_shared<List>();
             if (present)
                 std::ranges::copy_if(*present, std::back_inserter(*next),
                                      [](const auto& a_slot) { return a_slot->isConnected.load(); });
             a_edit(*next);
-            if (m_slots.compare_exchange_weak(present, std::shared_ptr<const List>(std::move(next))))
+            if (std::atomic_compare_exchange_weak(&m_slots, &present, std::shared_ptr<const List>(std::move(next))))
                 return;
         }
     }
@@ -140,7 +140,9 @@ private:
         });
     }
 
-    std::atomic<std::shared_ptr<const List>> m_slots;
+    // Read and replaced only through the atomic functions for shared pointers. Their locks are ones that the thread
+    // checker knows, where this compiler's std::atomic<std::shared_ptr> gives up its lock without ordering.
+    std::shared_ptr<const List> m_slots;
 };
 
 } // namespace cb
