@@ -1,6 +1,8 @@
 #include "core/Root.h"
+#include "core/localization/LocalizationManager.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/NodeTemplate.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "playerdata/Announce.h"
@@ -85,6 +87,21 @@ TEST_F(CardScreensTest, PlacingByTapFollowsTheRulesOfADrop)
     hand.SetCardInSlot(0, "Forgotten");
     panel.OnSelectedHandChange(1);
     EXPECT_EQ(Cards().GetCurrentModeHands().activeHandIndex, 0);
+}
+
+TEST_F(CardScreensTest, TheModeListShowsTheNamesOfTheModesInEveryLanguage)
+{
+    auto& panel = Load<HandEditTabPanel>("HandEditTabPanel");
+    for (const ELanguage language : {ELanguage::French, ELanguage::English}) {
+        SCOPED_TRACE(static_cast<int>(language));
+        LocalizationManager::Instance().LoadBuiltInLanguage(language);
+        core().uiManager->DisplayPanel(&panel);
+        Step();
+        EXPECT_EQ(NodeAt("HandEditTabPanel/Mode").Get<Dropdown>()->Options(), std::vector<std::string>{"Skirmish"});
+        EXPECT_EQ(TextAt("HandEditTabPanel/Mode"), "Skirmish");
+        panel.HideSelf();
+        Step();
+    }
 }
 
 TEST_F(CardScreensTest, ADropLandsOnlyOnAnOwnedCard)

@@ -4,7 +4,6 @@
 #include "core/EventManager.h"
 #include "core/Logger.h"
 #include "core/audio/AudioManager.h"
-#include "core/localization/LocalizedDropdown.h"
 #include "core/localization/LocalizedText.h"
 #include "engine/animation/Tween.h"
 #include "engine/scene/Node.h"
@@ -285,11 +284,9 @@ void HandEditTabPanel::CheckHandModification()
 void HandEditTabPanel::FillModeDropdown()
 {
     m_modeOptions = Core::Instance().cardManager->GetModeList();
-    modeDropdown->ClearOptions();
-    for (const std::string& mode : m_modeOptions)
-        modeDropdown->AddOptions({"KEY_HAND_MODE_" + ToUpper(mode)});
+    modeDropdown->SetOptions(m_modeOptions);
     const auto active = std::ranges::find(m_modeOptions, CardManager::kActiveModeName);
-    Require(modeDropdown->DropdownComponent()).SetValue(static_cast<int>(active - m_modeOptions.begin()), ENotify::No);
+    modeDropdown->SetValue(static_cast<int>(active - m_modeOptions.begin()), ENotify::No);
 }
 
 void HandEditTabPanel::DisplayActiveHand()

@@ -10,8 +10,8 @@ namespace cb {
 class AnchoredRect;
 class CardCollection;
 class CardFilterToggle;
+class Dropdown;
 class HandSelectorButton;
-class LocalizedDropdown;
 class LocalizedText;
 class UICardHandEdit;
 struct EventArgs;
@@ -45,7 +45,7 @@ public:
     Ref<CardCollection> collection;
     Ref<UICardHandEdit> cardHandTemplate;
     std::vector<Ref<HandSelectorButton>> handSelectorButtons; // By hand.
-    Ref<LocalizedDropdown> modeDropdown;
+    Ref<Dropdown> modeDropdown;                               // Shows the names of the modes as they come.
     Ref<LocalizedText> averageCostText;
     // Points at the slot whose card a dragged one would push out of the hand.
     Ref<Node> replaceCardObj;
