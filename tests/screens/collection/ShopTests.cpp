@@ -4,6 +4,7 @@
 #include "playerdata/profile/ProfileManager.h"
 #include "screens/collection/inventory/InventoryItemDetailPanel.h"
 #include "screens/collection/shop/ShopDetailPopupPanel.h"
+#include "screens/collection/shop/ShopDetail_SimpleItem.h"
 #include "screens/collection/shop/ShopProductItem.h"
 #include "tests/screens/collection/CollectionTest.h"
 
@@ -29,6 +30,29 @@ TEST_F(ShopTest, SuggestsTheFirstPackThatCoversTheGapOrElseTheLargest)
            Product("Medium", "mojo", "mojo", "250"), Product("AsLarge", "mojo", "mojo", "500")});
     for (const auto& [gap, guid] : {std::pair{100, "Small"}, {200, "Large"}, {1000, "Large"}})
         EXPECT_EQ(ShopDetailPopupPanel::GetPackResource("mojo", gap)->apiProduct.guid, guid) << gap;
+}
+
+TEST_F(ShopTest, PiecesArePreviewedByTheOneRarityTheyPromise)
+{
+    using EGroup = ShopDetail_SimpleItem::EGroup;
+    const Content epic{.type = "rarity", .data = "epic"};
+    const struct {
+        const char* type;
+        std::vector<Content> guarantees;
+        std::optional<EGroup> group;
+    } cases[] = {
+        {"cardpiece", {epic}, EGroup::Other},
+        {"cardpiece", {}, std::nullopt},
+        {"cardpiece", {epic, epic}, std::nullopt},
+        {"cardpiece", {{.type = "card", .data = "Deputy"}}, std::nullopt},
+        {"cardpiece_Deputy", {epic}, std::nullopt},
+        {"cardpiece_Deputy", {}, std::nullopt},
+        {"chest", {}, EGroup::Other},
+    };
+    for (const auto& [type, guarantees, group] : cases) {
+        SCOPED_TRACE(std::string(type) + " with " + std::to_string(guarantees.size()));
+        EXPECT_EQ(ShopDetail_SimpleItem::GroupOf({.data = "12", .type = type, .guarantees = guarantees}), group);
+    }
 }
 
 TEST_F(ShopTest, ComesBackToTheProductOnceTheSuggestedPurchaseHasEnded)

@@ -75,8 +75,9 @@ std::optional<ShopDetail_SimpleItem::EGroup> ShopDetail_SimpleItem::GroupOf(cons
     case EGainType::Chest:
         return EGroup::Other;
     case EGainType::CardPiece: {
+        // Pieces are previewed by the rarity they promise; pieces of one named card have no preview.
         const bool hasRarity = a_content.guarantees.size() == 1 && a_content.guarantees.front().type == "rarity";
-        return when(hasRarity || !RewardSubject(a_content).empty(), EGroup::Other);
+        return when(a_content.type == "cardpiece" && hasRarity, EGroup::Other);
     }
     case EGainType::Booster:
         return when(BoosterOf(a_content) != nullptr, EGroup::Booster);
