@@ -1,8 +1,14 @@
 #include "engine/render/Sprite.h"
+#include "engine/ui/AnchoredRect.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "playerdata/Announce.h"
+#include "playerdata/inventory/InventoryManager.h"
 #include "playerdata/profile/ProfileManager.h"
 #include "screens/collection/inventory/InventoryItemDetailPanel.h"
+#include "screens/collection/inventory/InventoryPanel.h"
+#include "screens/collection/inventory/InventoryPanel_Item.h"
+#include "screens/collection/inventory/InventoryPanel_ItemDetailPopup.h"
 #include "screens/collection/shop/ShopDetailPopupPanel.h"
 #include "screens/collection/shop/ShopDetail_SimpleItem.h"
 #include "screens/collection/shop/ShopProductItem.h"
@@ -113,6 +119,28 @@ TEST_F(ShopTest, OffersThatCannotBeComparedShowNoDiscount)
     EXPECT_EQ(TextAt("Offer_1/Discount"), "-20%");
     for (const std::string row : {"Offer_0", "Offer_1", "Offer_2", "Offer_3"})
         EXPECT_EQ(IsShown(row + "/Discount"), row == "Offer_1") << row;
+}
+
+TEST_F(ShopTest, AShopRefreshKeepsTheHighlightOnTheEntryThatTheSheetShows)
+{
+    auto& panel = Load<InventoryPanel>("InventoryPanel");
+    core().uiManager->DisplayPanel(&panel);
+    const auto refresh = [](int a_lives) {
+        core().inventoryManager->life = a_lives;
+        Announce::Event("ShopRefreshed");
+    };
+
+    NodeAt("InventoryPanel/Life").Get<InventoryPanel_Item>()->OnClick();
+    Pass(0.5);
+    refresh(4);
+    EXPECT_TRUE(IsShown("InventoryPanel/Life/Highlight"));
+    EXPECT_EQ(NodeAt("InventoryPanel/Drawer").Get<AnchoredRect>()->Y(), 0);
+    EXPECT_EQ(TextAt("InventoryPanel/Life/Stock"), "4");
+
+    NodeAt("InventoryPanel/Drawer").Get<InventoryPanel_ItemDetailPopup>()->Close();
+    refresh(5);
+    EXPECT_FALSE(IsShown("InventoryPanel/Life/Highlight"));
+    EXPECT_EQ(TextAt("InventoryPanel/Life/Stock"), "5");
 }
 
 } // namespace

@@ -27,10 +27,14 @@ void InventoryPanel::OnDisplay()
     useAnimUI = true;
 }
 
-// The currency bar opens the offers of lives over this panel, whose counts must follow a purchase there.
+// The currency bar opens the offers of lives over this panel, whose counts must follow a purchase there. The sheet
+// stays as it is, and so does the highlight of the entry that it shows.
 void InventoryPanel::RegisterEvents()
 {
-    Core::Instance().eventManager->RegisterEvent("ShopRefreshed", *this, &InventoryPanel::RefreshItems);
+    Core::Instance().eventManager->RegisterEvent("ShopRefreshed", *this, [this] {
+        FillEntries();
+        ClickItem(m_highlightedId);
+    });
 }
 
 void InventoryPanel::UnregisterEvents()
@@ -39,6 +43,12 @@ void InventoryPanel::UnregisterEvents()
 }
 
 void InventoryPanel::RefreshItems()
+{
+    FillEntries();
+    ClickItem({});
+}
+
+void InventoryPanel::FillEntries()
 {
     for (const auto& item : Core::Instance().inventoryManager->GetAllItem()) {
         Ref<InventoryPanel_Item>& entry = m_items[item->id];
@@ -51,11 +61,11 @@ void InventoryPanel::RefreshItems()
     }
     m_items[kLifeId] = lifeItem;
     lifeItem->goods->SetLifeData();
-    ClickItem({});
 }
 
 void InventoryPanel::ClickItem(const std::string& a_itemId)
 {
+    m_highlightedId = a_itemId;
     for (const auto& [id, entry] : m_items)
         entry->SetActiveHighlight(id == a_itemId);
 }

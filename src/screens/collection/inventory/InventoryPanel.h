@@ -30,7 +30,11 @@ public:
     Ref<InventoryPanel_ItemDetailPopup> itemDetailPopup;
 
 private:
+    // Makes the missing entries and writes every count.
+    void FillEntries();
+
     std::map<std::string, Ref<InventoryPanel_Item>> m_items;
+    std::string m_highlightedId; // Of the entry that the sheet shows; empty while it is down.
 };
 
 } // namespace cb
