@@ -1,6 +1,7 @@
 #include "app/Managers.h"
 #include "core/localization/LocalizedText.h"
 #include "core/panels/UIManager.h"
+#include "core/widgets/ProfileAvatar.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/Tween.h"
 #include "engine/base/Format.h"
@@ -372,6 +373,47 @@ TEST_F(RewardTest, TimelineStagesOfProductsAreNamedByTheirPictureAndOthersMayBeE
         EXPECT_EQ(TextAt(std::string(stage) + "/What"), "");
         EXPECT_TRUE(item.picture->IsEmpty());
         EXPECT_EQ(item.background->sprite, item.backgroundTypeRessource);
+    }
+}
+
+TEST_F(RewardTest, TimelineStagesOfProductsShowTheFirstCardFrameOrPortraitAlone)
+{
+    const struct {
+        const char* type;
+        const char* data;
+        const char* shown; // "card", "avatar", or "" for nothing
+    } cases[] = {
+        {"card", "Ace", "card"},
+        {"frame", "Frame_Royal", "avatar"},
+        {"portrait", "Portrait_Blaster", "avatar"},
+        {"cardpiece_Ace", "10", ""},
+        {"chest", "Iron", ""},
+        {"thune", "50", ""},
+        {"avatarFrame", "Frame_Royal", ""},
+    };
+    std::vector<ProductRecord> products{{.guid = "Empty"}};
+    TimelineRecord record{.guid = "season", .label = "KEY_TIMELINE_TITLE"};
+    record.stages.push_back({10, {{"shopProduct", "Empty"}}});
+    for (const auto& [type, data, shown] : cases) {
+        products.push_back({.guid = type, .content = {{data, type}, {"Ace", "card"}}});
+        record.stages.push_back({static_cast<int>(record.stages.size() + 1) * 10, {{"shopProduct", type}}});
+    }
+    core().shopManager->RefreshProducts({products});
+    core().timelineManager->CreateTimeline("season")->SetData(record);
+    core().timelineManager->GetTimeline()->RefreshTimeline();
+    Show("TimelinePanel");
+
+    const auto shownBy = [](const RewardPicture& a_picture) -> std::string {
+        if (a_picture.cardDisplayer->GetNode().IsActive())
+            return "card";
+        return a_picture.avatar->GetNode().IsActive() ? "avatar" : a_picture.IsEmpty() ? "" : "other";
+    };
+    EXPECT_EQ(shownBy(*Require(NodeAt("Stage_0").Get<TimelineItemUI>()).picture), "");
+    for (size_t index = 0; index < std::size(cases); ++index) {
+        SCOPED_TRACE(cases[index].type);
+        const auto& item = Require(NodeAt("Stage_" + std::to_string(index + 1)).Get<TimelineItemUI>());
+        EXPECT_EQ(shownBy(*item.picture), cases[index].shown);
+        EXPECT_EQ(item.background->sprite, item.backgroundTypeShop);
     }
 }
 

@@ -22,6 +22,21 @@
 
 namespace cb {
 
+namespace {
+
+// A stage that gives a product shows the card, frame or portrait that the product holds first, and nothing for the
+// rest, whose pictures would pass for the stage's own gain.
+void ShowProductPicture(RewardPicture& a_picture, const std::string& a_guid)
+{
+    const RewardContent* content = FirstContentOfProduct(a_guid);
+    if (content && (content->type == "card" || content->type == "frame" || content->type == "portrait"))
+        a_picture.Show(*content, ECardDisplayPreset::Timeline);
+    else
+        a_picture.Clear();
+}
+
+} // namespace
+
 void TimelineItemUI::Describe(Type<TimelineItemUI>& a_type)
 {
     a_type.Field("timelinePanel", &TimelineItemUI::timelinePanel);
@@ -60,6 +75,7 @@ void TimelineItemUI::SetData(const TimelineStage& a_stage)
     case EGainType::Card:
         return SetLook(backgroundTypeCard, name);
     case EGainType::ShopProduct: // The picture names what it gives.
+        ShowProductPicture(*picture, data);
         return SetLook(backgroundTypeShop, Core::Instance().shopManager->GetShopProduct(data) ? "" : "-");
     case EGainType::Mojo:
         return SetLook(backgroundTypeRessource, Format("{0} <sprite name=mojo>", data));
