@@ -1,15 +1,18 @@
 #include "core/Root.h"
 #include "core/localization/LocalizationManager.h"
+#include "engine/net/HttpMessage.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/NodeTemplate.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "online/answers/Callbacks.h"
 #include "playerdata/Announce.h"
 #include "playerdata/cards/CardManager.h"
 #include "playerdata/profile/ProfileManager.h"
 #include "screens/collection/cards/ArtDisplayer.h"
 #include "screens/collection/cards/CardInfoPopupPanel.h"
+#include "screens/collection/cards/UpgradeCardPanel.h"
 #include "screens/collection/hands/HandEditTabPanel.h"
 #include "screens/collection/hands/UICardHandEdit.h"
 #include "screens/collection/profile/PlayerEditPopupPanel.h"
@@ -64,6 +67,27 @@ TEST_F(CardScreensTest, ThePopupInheritsNothingFromThePreviousCard)
     show("Oasis", 0, true);
     EXPECT_TRUE(IsShown("CardInfoPopupPanel/StoryNote"));
     EXPECT_FALSE(IsShown("CardInfoPopupPanel/Pieces"));
+}
+
+TEST_F(CardScreensTest, AnUpgradeAnsweredAfterThePlayerMovedOnCelebratesTheCardThatWasSent)
+{
+    const auto& popup = Load<CardInfoPopupPanel>("CardInfoPopupPanel");
+    const auto& result = Load<UpgradeCardPanel>("UpgradeCardPanel");
+    Cards().ModifyCardPieces("Deputy", 30);
+    Self().UpdatePlayerResources(1000, 0);
+    CardInfoPopupPanel::Open(Cards().GetCardByName("Deputy"), 2, true, nullptr);
+    NodeAt("CardInfoPopupPanel").Get<CardInfoPopupPanel>()->YesClick();
+    CardInfoPopupPanel::Open(Cards().GetCardByName("Longshot"), 1, true, nullptr);
+
+    const HttpResponse response{.status = 200, .body = R"({"gains": [{"type": "xp", "value": "18"}]})"};
+    Answers::UpgradeCard_Callback(ApiAnswer(EApiRequest::UpgradeCard, {"Deputy"}, {}, &response));
+    EXPECT_TRUE(result.isDisplay);
+    EXPECT_EQ(result.cardDisplayer->cardData->name, "Deputy");
+    EXPECT_EQ(TextAt("UpgradeCardPanel/NewLevel"), "Level 3");
+    EXPECT_EQ(Cards().GetCardLevel("Deputy"), 3);
+    // The card on screen is left as it was.
+    EXPECT_EQ(popup.card->name, "Longshot");
+    EXPECT_EQ(popup.level, 1);
 }
 
 TEST_F(CardScreensTest, PlacingByTapFollowsTheRulesOfADrop)
