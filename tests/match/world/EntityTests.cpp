@@ -233,6 +233,7 @@ TEST_F(EntityTest, ASwapOrANewOwnerLeavesOneBarAndEveryFollowerFollowing)
     ASSERT_TRUE(Entities().SwapEntity(7, 0));
     Entity& swapped = Require(Entities().GetEntityWithId(7));
     EXPECT_THAT(swapped.WorldPosition(), IsNear(8, 0));
+    EXPECT_EQ(swapped.Level(), kUnset);
     EXPECT_THAT(InUse("HUD_Health_Building_01"), ElementsAre(swapped.healthBarRef.Get()));
     EXPECT_THAT(InUse("HUD_Health_Unit_Elite_01"), IsEmpty());
     EXPECT_THAT(core().tempStorage->starAnimDataQueue, IsEmpty());
@@ -241,7 +242,7 @@ TEST_F(EntityTest, ASwapOrANewOwnerLeavesOneBarAndEveryFollowerFollowing)
     const HealthBar& bar = *swapped.healthBarRef;
     EXPECT_THAT(InUse("HUD_Health_Building_01"), IsEmpty());
     EXPECT_EQ(bar.Ownership(), EOwnership::Ally);
-    EXPECT_EQ(bar.levelText->text, "3");
+    EXPECT_FALSE(bar.levelObject->IsActive()) << "the new visual has no level to show";
     EXPECT_FLOAT_EQ(bar.gaugeSpriteRenderer->size.x, bar.gaugeSpriteMaxWidth * 0.4f);
     EXPECT_THAT(InUse("HUD_Star_Gain_Objective"), SizeIs(1));
 
