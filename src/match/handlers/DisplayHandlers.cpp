@@ -96,8 +96,10 @@ void stc_DisplayInGameMessage_Action(const stc_DisplayInGameMessage& a_message)
 
 void stc_PlayCameraAnim_Action(const stc_PlayCameraAnim& a_message)
 {
-    Core::Instance().loadingPanel->Hide();
-    MatchCamera().PlayCinematicAnimation(a_message.cameraAnimIndex, false);
+    if (CameraManager* camera = CameraManager::Instance()) {
+        Core::Instance().loadingPanel->Hide();
+        camera->PlayCinematicAnimation(a_message.cameraAnimIndex, false);
+    }
 }
 
 void stc_UpdateCinematic_Action(const stc_UpdateCinematic& a_message)
@@ -133,11 +135,14 @@ void stc_ShakeCamera_Action(const stc_ShakeCamera& a_message)
 {
     constexpr float kFullWithin = 15; // cells from the source
     constexpr float kNoneBeyond = 25;
+    CameraManager* camera = CameraManager::Instance();
+    if (!camera)
+        return;
     const std::vector<float>& values = a_message.values;
     if (values.size() == 2)
-        MatchCamera().ShakeCamera(values[1], values[0]);
+        camera->ShakeCamera(values[1], values[0]);
     else if (values.size() == 4)
-        MatchCamera().ShakeCameraFrom(values[1], values[0], {values[2], values[3]}, kFullWithin, kNoneBeyond);
+        camera->ShakeCameraFrom(values[1], values[0], {values[2], values[3]}, kFullWithin, kNoneBeyond);
 }
 
 } // namespace

@@ -130,7 +130,10 @@ void stc_MatchData_Action(const stc_MatchData& a_match)
     CreateTeams(a_match);
     SeatLocalPlayer(a_match);
     mode.terrainManager->Build(a_match);
-    mode.terrainManager->cameraMgr->SetCameraAreas(a_match.cameraAreas);
+    if (CameraManager* camera = mode.terrainManager->cameraMgr.Get())
+        camera->SetCameraAreas(a_match.cameraAreas);
+    else
+        Logger::Log("Drag camera component doesn't exist");
     mode.matchDataReceived = true;
 }
 

@@ -93,8 +93,11 @@ void IncomeDisplayer::SetCost(int a_units)
 void IncomeDisplayer::FixedUpdate()
 {
     m_currentIncome += std::clamp(m_targetIncome - m_currentIncome, -kFillSpeed, kFillSpeed);
-    for (int index = 0; index < m_cells.Count(); ++index)
-        m_cells[index]->SetIncome(std::clamp(m_currentIncome - kUnit * index, 0, kUnit));
+    // A cell that is gone keeps its place, so that each of the others still shows its own thousand.
+    for (int index = 0; index < m_cells.Count(); ++index) {
+        if (IncomeDisplayer_Cell* cell = m_cells[index].Get())
+            cell->SetIncome(std::clamp(m_currentIncome - kUnit * index, 0, kUnit));
+    }
 }
 
 } // namespace cb

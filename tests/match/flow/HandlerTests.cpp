@@ -1,11 +1,14 @@
 #include "tests/match/flow/MatchTest.h"
 
+#include "core/startup/LoadingPanel.h"
 #include "engine/scene/Node.h"
 #include "engine/text/TextRenderer.h"
 #include "engine/ui/Text.h"
 #include "match/players/PlayerManager.h"
+#include "match/world/camera/CameraManager.h"
 #include "match/world/entities/EntityManager.h"
 #include "match/world/entities/ScoreEntity.h"
+#include "match/world/terrain/TerrainManager.h"
 
 namespace cb {
 namespace {
@@ -13,6 +16,20 @@ namespace {
 class Handlers : public MatchTest {
 protected:
     Handlers() { Begin(); }
+};
+
+class HandlersWithoutCamera : public MatchTest {
+protected:
+    HandlersWithoutCamera()
+    {
+        CameraManager::Instance()->DestroyComponent();
+        Step();
+    }
+    // The mode leaves through the camera that a match scene always has.
+    ~HandlersWithoutCamera() override { mode().terrainManager->cameraMgr = &m_cameraNode->Add<CameraManager>(); }
+
+private:
+    Ref<Node> m_cameraNode = &CameraManager::Instance()->GetNode();
 };
 
 TEST_F(Handlers, EveryMessageOfTheMatchHasOne)
@@ -164,6 +181,29 @@ TEST_F(Handlers, TheServersCollidersAreDrawnForAWhile)
     EXPECT_TRUE(IsShown("TempServerColliders/Circle_0") && IsShown("TempServerColliders/Segment_1"));
     Pass(0.2);
     EXPECT_TRUE(Shown("Circle_0").empty());
+}
+
+// The match is built all the same, and the camera's own messages wait for a camera.
+TEST_F(HandlersWithoutCamera, TheMatchIsBuiltAndTheCamerasMessagesDoNothing)
+{
+    ASSERT_EQ(CameraManager::Instance(), nullptr);
+    std::vector<std::string> logged;
+    {
+        const LogSink sink([&](const LogEntry& a_entry) {
+            if (a_entry.tag == "General")
+                logged.emplace_back(a_entry.message);
+        });
+        Receive(Description());
+    }
+    EXPECT_THAT(logged, testing::Contains("Drag camera component doesn't exist"));
+    EXPECT_TRUE(mode().matchDataReceived);
+
+    core().loadingPanel->Display();
+    Receive(stc_PlayCameraAnim{});
+    Receive(stc_ShakeCamera{.values = {0.5f, 2}});
+    Receive(stc_ShakeCamera{.values = {0.5f, 2, 3, 4}});
+    Step();
+    EXPECT_TRUE(core().loadingPanel->isLoading) << "without a cinematic to show, the loading screen stays";
 }
 
 } // namespace

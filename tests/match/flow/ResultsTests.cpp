@@ -6,6 +6,7 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/AnchoredRect.h"
 #include "engine/ui/Text.h"
+#include "match/hud/results/EndGameRewardAnim.h"
 #include "playerdata/TempStorage.h"
 
 namespace cb {
@@ -50,6 +51,29 @@ TEST_F(Results, CountTheRewardsAndAddEachBonusUpToAnEmptyOne)
     EXPECT_FALSE(NodeAt("EndGamePanel/Bonus").IsActive());
     Pass(4);
     EXPECT_EQ(TextAt("EndGamePanel/Points"), "180");
+}
+
+// A second start from the clip neither restarts a line that counts nor takes a finished one back.
+TEST_F(Results, EachRewardCountsUpOnceToItsExactAmount)
+{
+    Receive(stc_PlayerSummary{.thune = 35});
+    Pass(kBannerSeconds);
+    EndGameRewardAnim& rewards = Require(NodeAt("EndGamePanel").GetInChildren<EndGameRewardAnim>());
+    rewards.addLerpSpeed = 2;
+    rewards.PlayAnimation({{100, "a"}, {7, "b"}});
+    const auto amount = [] { return std::stoi(TextsOf("Reward_0").at(0)); };
+
+    Pass(0.75); // The first line starts half a second into the clip.
+    EXPECT_NEAR(amount(), 50, 5);
+    EXPECT_THAT(TextsOf("Reward_1"), ElementsAre("0 b")) << "until its own event";
+    rewards.PlayTextAnim(0);
+    Pass(0.1);
+    EXPECT_NEAR(amount(), 70, 5);
+    Pass(0.2);
+    EXPECT_THAT(TextsOf("Reward_0"), ElementsAre("100 a"));
+    rewards.PlayTextAnim(0);
+    Step();
+    EXPECT_THAT(TextsOf("Reward_0"), ElementsAre("100 a"));
 }
 
 TEST_F(Results, WithoutASummaryOrRewardsThereIsOnlyContinue)

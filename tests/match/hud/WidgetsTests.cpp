@@ -1,6 +1,7 @@
 #include "core/EventManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "match/hud/IncomeDisplayer.h"
 #include "match/hud/widgets/HUDWidgetManager.h"
 #include "match/hud/widgets/ScoreCircleHudWidget.h"
 #include "match/hud/widgets/ScoreLineHudWidget.h"
@@ -113,6 +114,119 @@ TEST_F(WidgetsTest, ScoresShareTheCircleAndTheBars)
     circle.SetScoreRelative(false, 100);
     Pass(1);
     EXPECT_EQ(Fills<Arc_ScoreHudWidget>(circle), (std::vector{0.25f, 0.5f}));
+}
+
+class IncomeGaugeTest : public WidgetsTest {
+protected:
+    static IncomeDisplayer& gauge() { return *hud().incomeDisplayer; }
+    // From the bottom up, without the template.
+    static std::vector<IncomeDisplayer_Cell*> Cells()
+    {
+        std::vector<IncomeDisplayer_Cell*> cells = gauge().GetNode().GetAllInChildren<IncomeDisplayer_Cell>();
+        std::erase_if(cells, [](const IncomeDisplayer_Cell* a_cell) { return !a_cell->IsRunning(); });
+        return cells;
+    }
+    // The income that the cells show, in thousandths.
+    static int Shown()
+    {
+        float filled = 0;
+        for (const IncomeDisplayer_Cell* cell : Cells())
+            filled += cell->incomeFilled->fillAmount;
+        return static_cast<int>(std::lround(filled * IncomeDisplayer::kUnit));
+    }
+    // Held there until the gauge has caught up and every flash has faded.
+    void Settle(int a_income)
+    {
+        player().SetIncome(a_income, 0);
+        Pass(2);
+    }
+};
+
+// Each fixed step moves the gauge by at most 600 thousandths; a cell flashes as it becomes full, not on the way down.
+TEST_F(IncomeGaugeTest, TheCellsFillStepByStepAndFlashAsTheyBecomeFull)
+{
+    const struct {
+        int from, to;
+        std::vector<int> steps;
+        std::vector<size_t> flashed;
+        std::vector<float> fills; // Of the five lowest cells.
+    } cases[] = {
+        {0, 3500, {600, 1200, 1800, 2400, 3000, 3500}, {0, 1, 2}, {1, 1, 1, 0.5f, 0}},
+        {9000, 4000, {8400, 7800, 7200, 6600, 6000, 5400, 4800, 4200, 4000}, {}, {1, 1, 1, 1, 0}},
+        {2500, 3500, {3100, 3500}, {2}, {1, 1, 1, 0.5f, 0}},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(testing::Message() << row.from << " to " << row.to);
+        Settle(row.from);
+        player().SetIncome(row.to, 0);
+        std::vector<int> steps;
+        std::vector<float> brightest(Cells().size());
+        for (int frame = 0; frame < 90; ++frame) {
+            Step();
+            if (steps.empty() ? Shown() != row.from : Shown() != steps.back())
+                steps.push_back(Shown());
+            for (size_t index = 0; index < brightest.size(); ++index)
+                brightest[index] = std::max(brightest[index], Cells()[index]->glow->color.a);
+        }
+        EXPECT_EQ(steps, row.steps);
+        std::vector<size_t> flashed;
+        for (size_t index = 0; index < brightest.size(); ++index) {
+            if (brightest[index] > 0.9f)
+                flashed.push_back(index);
+        }
+        EXPECT_EQ(flashed, row.flashed);
+        std::vector<float> fills;
+        for (size_t index = 0; index < row.fills.size(); ++index)
+            fills.push_back(Cells()[index]->incomeFilled->fillAmount);
+        EXPECT_EQ(fills, row.fills);
+    }
+}
+
+TEST_F(IncomeGaugeTest, TheTextsShowWholeUnitsAndTheFactorAndTheFramesTheCost)
+{
+    EXPECT_EQ(Cells().size(), 10u);
+    EXPECT_EQ(TextAt("Income/Max"), "Max:\n10");
+    gauge().SetIncome(-500);
+    EXPECT_EQ(TextAt("Income/Amount"), "0");
+    gauge().SetIncome(3999);
+    EXPECT_EQ(TextAt("Income/Amount"), "3");
+
+    const Color boosted(0, 1, 0.3725f, 1);
+    const struct {
+        float factor, boost;
+        const char* text;
+        Color color;
+    } factors[] = {{1, 0, "100%", kWhite}, {1.5f, 0, "150%", kWhite}, {2, 0.5f, "200%", boosted}, {0, 0, "0%", kWhite}};
+    for (const auto& [factor, boost, text, color] : factors) {
+        gauge().SetIncomeFactor(factor, boost);
+        EXPECT_EQ(TextAt("Income/Factor"), text);
+        EXPECT_EQ(gauge().incomeFactorText->color, color) << text;
+    }
+
+    const auto frames = [] {
+        std::vector<float> alphas;
+        for (const IncomeDisplayer_Cell* cell : Cells())
+            alphas.push_back(cell->costFrame->color.a);
+        return alphas;
+    };
+    gauge().SetCost(4);
+    Pass(0.3);
+    EXPECT_EQ(frames(), (std::vector<float>{0.6f, 0.6f, 0.6f, 0.6f, 0, 0, 0, 0, 0, 0}));
+    gauge().SetCost(0);
+    Pass(0.3);
+    EXPECT_EQ(frames(), std::vector<float>(10, 0));
+}
+
+// A cell that is gone leaves its place, and the others still show their own share.
+TEST_F(IncomeGaugeTest, AMissingCellIsSkipped)
+{
+    Settle(0);
+    Cells()[2]->GetNode().Destroy();
+    Settle(3500);
+    std::vector<float> fills;
+    for (const IncomeDisplayer_Cell* cell : Cells())
+        fills.push_back(cell->incomeFilled->fillAmount);
+    EXPECT_EQ(fills, (std::vector<float>{1, 1, 0.5f, 0, 0, 0, 0, 0, 0}));
 }
 
 TEST_F(WidgetsTest, TheFieldStaysBetweenTheColumnsOnEitherSideAndAtAnyShape)

@@ -198,6 +198,23 @@ TEST_F(EntityTest, TheBarFoldsAtFullHealthAndTakesDamageOnTime)
     EXPECT_THAT(InUse("FX_Death").at(0)->WorldPosition(), IsNear(2, 2));
 }
 
+// A damage already past changes the health alone; each one that falls due later shows the health, a damage of 0 too.
+TEST_F(EntityTest, EveryDamageThatFallsDueShowsTheHealthPoints)
+{
+    Entity& outpost = Spawn("Building_Outpost", {.id = 1});
+    const HealthBar& bar = *outpost.healthBarRef;
+    outpost.DeferredDamage(30, {}, ServerNow() - 1);
+    outpost.DeferredDamage(0, {}, ServerNow() + 200);
+    outpost.DeferredDamage(20, {}, ServerNow() + 400);
+    EXPECT_EQ(outpost.currentHealth, 70);
+    EXPECT_EQ(bar.currentLifeText->text, "100");
+    Pass(0.3);
+    EXPECT_EQ(bar.currentLifeText->text, "70");
+    Pass(0.2);
+    EXPECT_EQ(bar.currentLifeText->text, "50");
+    EXPECT_FLOAT_EQ(bar.gaugeSpriteRenderer->size.x, std::lerp(bar.gaugeSpriteMinWidth, bar.gaugeSpriteMaxWidth, 0.5f));
+}
+
 TEST_F(EntityTest, FlagsDriveBadgesArrowsListsAndTheFlyingStar)
 {
     Entity& fort = Spawn("Building_Fort", {.id = 7, .teamId = 1, .owner = 4, .flags = Victory}, {12, 0});
@@ -233,6 +250,7 @@ TEST_F(EntityTest, ASwapOrANewOwnerLeavesOneBarAndEveryFollowerFollowing)
     ASSERT_TRUE(Entities().SwapEntity(7, 0));
     Entity& swapped = Require(Entities().GetEntityWithId(7));
     EXPECT_THAT(swapped.WorldPosition(), IsNear(8, 0));
+    EXPECT_EQ(swapped.Level(), kUnset);
     EXPECT_THAT(InUse("HUD_Health_Building_01"), ElementsAre(swapped.healthBarRef.Get()));
     EXPECT_THAT(InUse("HUD_Health_Unit_Elite_01"), IsEmpty());
     EXPECT_THAT(core().tempStorage->starAnimDataQueue, IsEmpty());
@@ -241,7 +259,7 @@ TEST_F(EntityTest, ASwapOrANewOwnerLeavesOneBarAndEveryFollowerFollowing)
     const HealthBar& bar = *swapped.healthBarRef;
     EXPECT_THAT(InUse("HUD_Health_Building_01"), IsEmpty());
     EXPECT_EQ(bar.Ownership(), EOwnership::Ally);
-    EXPECT_EQ(bar.levelText->text, "3");
+    EXPECT_FALSE(bar.levelObject->IsActive()) << "the new visual has no level to show";
     EXPECT_FLOAT_EQ(bar.gaugeSpriteRenderer->size.x, bar.gaugeSpriteMaxWidth * 0.4f);
     EXPECT_THAT(InUse("HUD_Star_Gain_Objective"), SizeIs(1));
 

@@ -19,7 +19,8 @@ public:
 
     // Rewards beyond the lines are not shown.
     void PlayAnimation(std::vector<EndGameReward> a_rewards);
-    // Does nothing for a line without a reward.
+    // Starts a line counting. Nothing for a line without a reward; a line that counts goes on, and one that is done
+    // keeps its amount.
     void PlayTextAnim(int a_index);
 
     std::vector<Ref<Text>> rewardTexts;
@@ -27,9 +28,12 @@ public:
     Ref<ClipPlayer> anim;
 
 private:
+    void Update() override;
     void ShowAmount(size_t a_index, int32_t a_amount);
 
     std::vector<EndGameReward> m_endGameReward;
+    std::vector<bool> m_playAddGain; // The line counts now.
+    std::vector<float> m_times;      // How far each line has counted, from 0 to 1.
 };
 
 } // namespace cb

@@ -28,7 +28,7 @@ void DisolveEntity::InitHealth(int64_t a_health, int64_t a_healthMax)
 void DisolveEntity::Manage()
 {
     Entity::Manage();
-    currentHealth -= m_deferredDamage.TakeDue();
+    currentHealth -= m_deferredDamage.TakeDue().value_or(0);
 
     const int64_t step = (currentHealth - m_currentDisplayHealth) / 10;
     m_currentDisplayHealth = step == 0 ? currentHealth : m_currentDisplayHealth + step;

@@ -188,7 +188,8 @@ bool EntityManager::SwapEntity(uint32_t a_entityToSwapId, uint16_t a_visualId)
                                          .teamId = former->TeamId(),
                                          .owner = former->Owner(),
                                          .releaseWithParent = former->ReleaseWithParent(),
-                                         .level = former->Level()}))
+                                         // Only a creation message gives a level; the new visual has none.
+                                         .level = kUnset}))
             .RetrieveDataFrom(*former);
     });
     ReleaseEntity(former, !swapped);

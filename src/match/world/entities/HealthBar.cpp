@@ -67,8 +67,9 @@ void HealthBar::InitTransform(Vec2 a_pos, float a_rot, Vec2 a_scale)
 void HealthBar::Manage()
 {
     Entity::Manage();
-    if (const int64_t damage = deferredDamage.TakeDue(); damage != 0)
-        SetHealth(Require(Parent()).currentHealth - damage);
+    // Even a damage of 0 shows the health that the parent holds now.
+    if (const std::optional<int64_t> damage = deferredDamage.TakeDue())
+        SetHealth(Require(Parent()).currentHealth - *damage);
 }
 
 void HealthBar::OnRelease(bool a_sendEvent)

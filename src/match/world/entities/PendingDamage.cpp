@@ -12,11 +12,11 @@ bool PendingDamage::Defer(uint32_t a_damage, int64_t a_time)
     return true;
 }
 
-int64_t PendingDamage::TakeDue()
+std::optional<int64_t> PendingDamage::TakeDue()
 {
-    int64_t due = 0;
+    std::optional<int64_t> due;
     while (!m_byTime.empty() && m_byTime.begin()->first <= ServerNow())
-        due += m_byTime.extract(m_byTime.begin()).mapped();
+        due = due.value_or(0) + m_byTime.extract(m_byTime.begin()).mapped();
     return due;
 }
 

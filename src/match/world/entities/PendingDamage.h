@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 
 namespace cb {
 
@@ -10,8 +11,8 @@ class PendingDamage {
 public:
     // False, and nothing is kept, when that time is already past.
     bool Defer(uint32_t a_damage, int64_t a_time);
-    // Removes all that is due, and returns its sum.
-    int64_t TakeDue();
+    // Removes all that is due, and returns its sum; nothing when no damage fell due, and 0 when only damages of 0 did.
+    std::optional<int64_t> TakeDue();
     void Clear() { m_byTime.clear(); }
 
 private:

@@ -82,7 +82,8 @@ Node* TerrainManager::LoadMap(const std::string& a_name)
     if (const auto map = Core::Instance().assetLoader->GetAssetFromBundle<NodeTemplate>(a_name, "tilemap")) {
         Destroy(m_map);
         m_map = &map->Instantiate(&GetNode());
-        cameraMgr->SetCinematicAnimator(m_map->Get<CinematicAnimator>());
+        if (cameraMgr)
+            cameraMgr->SetCinematicAnimator(m_map->Get<CinematicAnimator>());
         dialogueController = m_map->Get<MapDialogue>();
     }
     return m_map;
