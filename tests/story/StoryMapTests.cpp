@@ -29,6 +29,7 @@
 #include "story/map/RegionStrip.h"
 #include "story/map/RegionsDisplayer.h"
 #include "story/map/StepObject.h"
+#include "story/map/StepObject_Data.h"
 #include "story/overlay/Story_RewardClaimedPopUp.h"
 #include "story/overlay/Story_SimpleItem.h"
 #include "story/overlay/Story_TollPopUp.h"
@@ -200,6 +201,55 @@ TEST_F(StoryMapTest, APressClicksUnlessItClaimsAReward)
         view.OnClick();
         EXPECT_EQ(LastUiSound(), clicks ? "NormalClick" : "CloseClick");
         EXPECT_EQ(view.button->IsInteractable(), clicks) << "a claim takes a single press";
+    }
+}
+
+// The first card reward that the catalogue knows is shown on the step; one that it lacks still takes the pedestal's
+// place, but the step is then a plain reward.
+TEST_F(StoryMapTest, ACardRewardTakesThePedestalsPlaceAndAnUnknownOneLeavesAPlainReward)
+{
+    const RewardContent thune{.data = "100", .type = "thune"};
+    const RewardContent unknown{.data = "NoSuchCard", .type = "card"};
+    const RewardContent bison{.data = "Bison", .type = "card"};
+    const struct {
+        const char* name;
+        std::vector<RewardContent> rewards;
+        bool standsOnPedestal;
+        std::string card; // the card shown, when a known one is
+    } cases[] = {
+        {"thune", {thune}, true, ""},
+        {"thune, card", {thune, bison}, false, "Bison"},
+        {"unknown card", {unknown}, false, ""},
+        {"unknown card, card", {unknown, bison}, false, "Bison"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        Open(1, 0, {}, [&](auto& a_story, auto& a_progress) {
+            auto card = std::make_shared<Card>();
+            card->SetData({.name = "Bison", .rarity = ERarity::Epic});
+            core().cardManager->AddCard(card);
+            a_story.regions[0].steps.push_back({.guid = "Chest",
+                                                .type = {.type = "reward"},
+                                                .position = {0.7f, 0.5f},
+                                                .rewards = test.rewards,
+                                                .from = {0},
+                                                .progression = 1});
+            a_progress.regions[0].steps.push_back({.status = "locked", .id = 1});
+        });
+        core().uiManager->LoadPanel("StoryPanel");
+        core().uiManager->DisplayPanel("StoryPanel");
+        StepObject& view = *Require(map->strip->GetRegion(0)).GetStepObject(1);
+        const bool isPlain = test.card.empty();
+        EXPECT_EQ(view.pedestal->IsActive(), test.standsOnPedestal);
+        EXPECT_EQ(view.cardDisplayer->GetNode().IsActive(), !test.standsOnPedestal);
+        EXPECT_EQ(view.cardDisplayer->cardData ? view.cardDisplayer->cardData->name : "", test.card);
+        EXPECT_EQ(view.rewardFx->IsActive(), isPlain);
+        EXPECT_EQ(view.cardFx->IsActive(), !isPlain);
+        if (isPlain) {
+            EXPECT_EQ(view.typeImage->sprite, view.storyButtonData->rewardBtnSprites[0]);
+            view.OnClick();
+            EXPECT_TRUE(StoryPanel::Find()->rewardClaimedPopUp->GetNode().IsActive());
+        }
     }
 }
 

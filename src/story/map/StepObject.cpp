@@ -148,11 +148,14 @@ void StepObject::ShowRewardCard()
 {
     const CardManager& cards = *Core::Instance().cardManager;
     for (const RewardContent& reward : data->staticData.rewards) {
-        if (reward.type != "card" || !cards.ContainsCard(reward.data))
+        if (reward.type != "card")
             continue;
-        m_card = cards.GetCardByName(reward.data);
+        // A card that the catalogue lacks leaves its layout empty, and the step a plain reward.
         pedestal->SetActive(false);
         cardDisplayer->SetActive(true);
+        if (!cards.ContainsCard(reward.data))
+            continue;
+        m_card = cards.GetCardByName(reward.data);
         cardDisplayer->SetCardInfos(m_card, 0, ECardDisplayPreset::Ingame);
         return;
     }

@@ -429,13 +429,11 @@ void TutoPhase2::Phase2::PlaySpecificBehaviour(TutoUIPanel& a_overlay, int a_ste
         if (!handEdit)
             break;
         UICardHandEdit* tile = handEdit->GetUICardHandEdit(action.getCardInHandEditData.cardInfos.name);
-        // A card that is not in the collection has no tile to point at; the player can still skip.
-        if (!tile)
-            break;
-        if (tile->levelText)
+        if (tile && tile->levelText)
             tile->levelText->SetKey("KEY_GENERIC_LEVEL", {"1"});
+        // A card that is not in the collection has no tile to point at, but the screen is freed all the same.
         a_overlay.SetActiveNoRaycastImg(false);
-        DisplayHighligterByGoType(handEdit, AnchoredRect::Find(tile->GetNode()),
+        DisplayHighligterByGoType(handEdit, tile ? AnchoredRect::Find(tile->GetNode()) : nullptr,
                                   action.getCardInHandEditData.highlightSettings, false);
         break;
     }

@@ -70,5 +70,32 @@ TEST_F(Videos, AViewCountsForTheOfferWhoseVideoWasStartedWhateverTheRowsShowSinc
     EXPECT_EQ(mojo->AdsLeftCount(), 2);
 }
 
+// Rows come in one after another over 0.3 s, spread over the offers shown; a row without an offer keeps still.
+TEST_F(Videos, RowsComeInInTurnAndAHiddenRowIsLeftAsItIs)
+{
+    storage().adsData = {Offer("a"), Offer("b"), Offer("c")};
+    Open<UIPanel>("MainMenuTabPanel");
+    auto& offers = Require(NodeAt("VideoOffers").Get<MainMenu_PubSelection>());
+    offers.DisplayPanel(true);
+    Pass(1);
+    const Node& third = NodeAt("Offer_2");
+    offers.DisplayPanel(false);
+    Pass(1);
+    ASSERT_EQ(third.Scale(), Vec2(0));
+
+    storage().adsData.pop_back();
+    offers.DisplayPanel(true);
+    const Node& second = NodeAt("Offer_1");
+    // The second of two starts at 0.15 s.
+    Pass(0.14);
+    EXPECT_EQ(second.Scale(), Vec2(0));
+    Pass(0.1);
+    EXPECT_GT(second.Scale().x, 0);
+    Pass(1);
+    EXPECT_EQ(second.Scale(), Vec2(1));
+    EXPECT_FALSE(third.IsActive());
+    EXPECT_EQ(third.Scale(), Vec2(0));
+}
+
 } // namespace
 } // namespace cb

@@ -43,10 +43,11 @@ TEST(LeagueLadderLine, IsFilledLevelByLevel)
         EXPECT_FLOAT_EQ(LeagueLadder::FillFor(test.thresholds, test.points), test.fill) << test.points;
 }
 
-TEST(LeagueRewards, AreWrittenByKind)
+TEST(LeagueRewards, AreWrittenByKindEachOnALineOfItsOwn)
 {
-    const std::vector<std::string> expected{"+3<sprite name=mojo>", "+50 XP", "+1"};
-    EXPECT_EQ(LeagueInfoPanel_Step::RewardLines({{"mojo", 3}, {"chest", 1}, {"xp", 50}, {"card", 1}}), expected);
+    EXPECT_EQ(LeagueInfoPanel_Step::RewardText({{"mojo", 3}, {"chest", 1}, {"xp", 50}, {"card", 1}}),
+              "+3<sprite name=mojo>\n+50 XP\n+1\n");
+    EXPECT_EQ(LeagueInfoPanel_Step::RewardText({{"chest", 1}}), "");
 }
 
 TEST_F(Leagues, TheSummaryFollowsThePointsAndSurvivesMissingData)
@@ -70,6 +71,33 @@ TEST_F(Leagues, TheSummaryFollowsThePointsAndSurvivesMissingData)
     Self().SetLeagueData({{kBattleLeagueGuid, 340}});
     EXPECT_EQ(TextAt("League/Points"), "340/300");
     EXPECT_EQ(summary.divisionBarValue->fillAmount, 1);
+}
+
+// The division table has six entries; this league has seven levels.
+TEST_F(Leagues, ADivisionBeyondTheTableShowsNoBadge)
+{
+    GameUtility::AddLeague(LeagueOf({5, 10, 20, 30, 40, 50, 60}));
+    core().uiManager->LoadPanel("LeagueInfoPanel");
+    LeagueDisplayer& summary = *Open<BattlePanel>("BattlePanel").leagueDisplayer;
+    const struct {
+        int32_t points;
+        std::string badge; // none when empty
+    } cases[] = {{0, "Division_1"}, {55, "Division_6"}, {60, ""}, {30, "Division_4"}};
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.points);
+        Self().SetLeagueData({{kBattleLeagueGuid, test.points}});
+        EXPECT_EQ(summary.divisionIcon->IsEnabled(), !test.badge.empty());
+        EXPECT_EQ(summary.divisionIcon->sprite ? summary.divisionIcon->sprite->Name() : "", test.badge);
+    }
+
+    summary.DisplayLeagueInfo();
+    const Image& lastInTable = *Require(NodeAt("Step_5").Get<LeagueInfoPanel_Step>()).stepIcon;
+    const Image& beyond = *Require(NodeAt("Step_6").Get<LeagueInfoPanel_Step>()).stepIcon;
+    EXPECT_TRUE(lastInTable.IsEnabled());
+    EXPECT_EQ(lastInTable.sprite->Name(), "Division_6");
+    EXPECT_FALSE(beyond.IsEnabled());
+    EXPECT_EQ(beyond.sprite, nullptr);
+    EXPECT_EQ(TextAt("Step_6/Name"), "");
 }
 
 TEST_F(Leagues, TheFloatingLadderOpensOnTheDivisionAndLetsPressesThroughOnceClosed)

@@ -200,5 +200,30 @@ TEST_F(MatchSelection, TheInformationBlockFillsItsSlotsAndFollowsTheTiers)
     EXPECT_EQ(CountShown(bubble.GetNode(), "Info"), 3);
 }
 
+// The place is written as the server gives it; the two leagues without a board show none.
+TEST_F(MatchSelection, AMatchRowShowsThePlayersPlaceOnlyForALeagueWithABoard)
+{
+    const struct {
+        std::string league;
+        bool isRanked;
+    } cases[] = {
+        {kBattleLeagueGuid, true},
+        {"d6927319-90a3-407d-a3a5-4c12f8f0d808", false},
+        {"e3af0bbe-2702-4a58-9b26-bbf3906414f3", false},
+    };
+    auto& row = Place<MainMenu_MatchItem>("MatchItem");
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.league);
+        const auto match = std::make_shared<TempStorage::MatchInfo>(TempStorage::MatchInfo{.rank = 23});
+        match->info = Match("Duel");
+        match->info.league = test.league;
+        row.Show(match);
+        EXPECT_EQ(row.rankObj->IsActive(), test.isRanked);
+        if (test.isRanked) {
+            EXPECT_EQ(row.rank->GetText(), "23");
+        }
+    }
+}
+
 } // namespace
 } // namespace cb

@@ -170,7 +170,8 @@ TEST_F(TutorialTest, TheOverlayLooksForALessonWhenItIsShown)
     EXPECT_FALSE(overlay->phaseIsPlaying);
 }
 
-TEST_F(TutorialTest, AMissingCardTileDoesNothingAndSkipStillFreesTheScreen)
+// Without the card's tile nothing is pointed at, but the blocker that a line of the same phase put up still comes down.
+TEST_F(TutorialTest, AMissingCardTileFreesTheScreenAllTheSame)
 {
     core().uiManager->DisplayPanel(overlay);
     auto lesson = std::make_shared<TutoPhase2>();
@@ -182,14 +183,19 @@ TEST_F(TutorialTest, AMissingCardTileDoesNothingAndSkipStillFreesTheScreen)
     TutoPhase2::PhaseStep tile = step;
     tile.specificBehaviour.eSpecificBehaviour = TutoPhase2::ESpecificBehaviour::getCardInHandEdit;
     tile.specificBehaviour.getCardInHandEditData.cardInfos.name = "NoSuchCard";
+    TutoPhase2::PhaseStep line;
+    line.eGenericType = EGenericType::dialogue;
+    line.dialogueData.steps = {{.locKeyText = "KEY_GENERIC_YES"}};
     lesson->phases.resize(2);
-    lesson->phases[0].steps = {tile};
+    lesson->phases[0].steps = {line, tile};
     lesson->phases[1].steps = {step};
     core().uiManager->LoadPanel("HandEditTabPanel");
 
     overlay->PlayPhase(lesson);
     Step(2);
     EXPECT_EQ(overlay->currentStep, 0);
+    EXPECT_TRUE(overlay->DialogueIsDisplayed());
+    EXPECT_FALSE(BlockerShown());
     overlay->NextStep();
     EXPECT_EQ(overlay->currentStep, 1);
     EXPECT_FALSE(overlay->genericCard->GetNode().IsActive());

@@ -60,7 +60,8 @@ void MainMenu_PubSelection::DisplayPanel(bool a_value)
 void MainMenu_PubSelection::RefreshItems()
 {
     const std::vector<std::shared_ptr<Ad>>& offers = Core::Instance().tempStorage->adsData;
-    FitCopies(m_items, pubItemTemplate, offers.size());
+    m_shownCount = offers.size();
+    FitCopies(m_items, pubItemTemplate, m_shownCount);
     for (size_t index = 0; index < m_items.size(); ++index)
         m_items[index]->SetData(index < offers.size() ? offers[index] : nullptr);
 }
@@ -73,8 +74,9 @@ void MainMenu_PubSelection::Animate()
     sequence.Insert(0, TweenField(*blackBackground, "color.a", kShadeAlpha * goal, kFadeSeconds));
     sequence.Insert(0, TweenField(*background, "color.a", kBackgroundAlpha * goal, kFadeSeconds));
     sequence.Insert(0, TweenField(*title, "alpha", goal, kFadeSeconds));
-    for (size_t index = 0; index < m_items.size(); ++index) {
-        const float start = kRowSpreadSeconds * static_cast<float>(index) / static_cast<float>(m_items.size());
+    // Only the rows that the last refresh filled move; those beyond stay hidden as they are.
+    for (size_t index = 0; index < m_shownCount; ++index) {
+        const float start = kRowSpreadSeconds / static_cast<float>(m_shownCount) * static_cast<float>(index);
         Node& row = m_items[index]->GetNode();
         sequence.Insert(start, TweenScale(row, goal, kRowSeconds));
         sequence.Insert(start, TweenRotation(row, m_isDisplayed ? 0 : kClosedRowDegrees, kRowSeconds));

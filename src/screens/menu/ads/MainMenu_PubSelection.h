@@ -28,6 +28,7 @@ private:
     Task CheckAdvertissementsState();
 
     std::vector<Ref<MainMenu_PubItem>> m_items;
+    size_t m_shownCount = 0; // the first rows, one an offer
     TaskHandle m_checkAdvertissementsStateRoutine;
     bool m_isDisplayed = false;
 };

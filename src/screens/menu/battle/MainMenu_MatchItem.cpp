@@ -54,8 +54,7 @@ void MainMenu_MatchItem::RefreshUI()
     rankObj->SetActive(isRanked);
     if (!isRanked)
         return;
-    // The player's place on the match's board, written as the board writes it.
-    rank->SetText("#" + std::to_string(matchInfo->rank));
+    rank->SetText(std::to_string(matchInfo->rank));
     if (const std::string_view* icon = ItemAt(kRankIcons, static_cast<int>(match.rankOrigin)))
         rankIcon->sprite = core.assetLoader->GetAssetFromBundle<Sprite>(*icon, "graphics/ui");
 }

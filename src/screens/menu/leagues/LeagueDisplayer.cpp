@@ -63,15 +63,19 @@ void LeagueDisplayer::RefreshLeagueInfo()
         leagueName->SetKey(league->label);
 
     const auto known = Self().GetLeagueData(leagueGuid);
-    divisionIcon->SetEnabled(known != nullptr);
     if (!known) {
+        divisionIcon->SetEnabled(false);
         ShowBar(0, "-");
         return;
     }
     // A change of points is announced before the division that follows from it is worked out.
     LeagueData standing = *known;
     standing.RefreshCache();
-    divisionIcon->sprite = leagueDivisionData->Get(standing.currentDivision).icon;
+    // No division yet reads as the first; one beyond the table has no picture.
+    const LeagueDivisionData::DivisionData* division =
+        leagueDivisionData->Find(std::max<int64_t>(standing.currentDivision, 1));
+    divisionIcon->sprite = division ? division->icon : nullptr;
+    divisionIcon->SetEnabled(division != nullptr);
 
     const int32_t top = league->levels.empty() ? 0 : league->levels.back().threshold;
     if (standing.points >= top) {

@@ -10,7 +10,7 @@
 #include "screens/menu/leagues/LeagueStyle.h"
 #include "screens/shared/notices/LeagueDivisionData.h"
 
-#include <fmt/format.h>
+#include <algorithm>
 
 namespace cb {
 
@@ -29,37 +29,43 @@ void LeagueInfoPanel_Step::Describe(Type<LeagueInfoPanel_Step>& a_type)
     a_type.Required("leagueDivisionData", &LeagueInfoPanel_Step::leagueDivisionData);
 }
 
-std::vector<std::string> LeagueInfoPanel_Step::RewardLines(const std::vector<TypedAmount>& a_rewards)
+std::string LeagueInfoPanel_Step::RewardText(const std::vector<TypedAmount>& a_rewards)
 {
     static constexpr std::string_view kCurrencies[] = {"dose", "ticket", "thune", "mojo"};
     static constexpr std::string_view kItems[] = {"avatarPortrait", "card", "avatarFrame", "shopProduct"};
-    std::vector<std::string> lines;
+    std::string text;
     for (const TypedAmount& reward : a_rewards) {
         if (Contains(kCurrencies, reward.type))
-            lines.push_back(Format("+{0}<sprite name={1}>", reward.data, reward.type));
+            text += Format("+{0}<sprite name={1}>\n", reward.data, reward.type);
         else if (reward.type == "xp")
-            lines.push_back(Format("+{0} XP", reward.data));
+            text += Format("+{0} XP\n", reward.data);
         else if (Contains(kItems, reward.type))
-            lines.push_back(Format("+{0}", reward.data));
+            text += Format("+{0}\n", reward.data);
     }
-    return lines;
+    return text;
 }
 
 void LeagueInfoPanel_Step::SetData(const JsonLeagues::League::Level& a_level, int a_division,
                                    const LeagueStyle& a_style)
 {
-    const LeagueDivisionData::DivisionData& division = leagueDivisionData->Get(a_division);
+    const LeagueDivisionData::DivisionData* division = leagueDivisionData->Find(a_division);
     stepName->SetText(std::to_string(a_division));
-    divisionName->SetKey(division.keyLoc);
-    stepIcon->sprite = division.icon;
+    if (division)
+        divisionName->SetKey(division->keyLoc);
+    else
+        divisionName->SetText("");
+    stepIcon->sprite = division ? division->icon : nullptr;
+    stepIcon->SetEnabled(division != nullptr);
     stepValueText->SetText(std::to_string(a_level.threshold));
     stepValueIcon->sprite = a_style.icon;
     stepRewardBackground->color = a_style.primaryColor;
 
-    const std::vector<std::string> lines = RewardLines(a_level.rewards);
-    stepRewards->SetText(fmt::to_string(fmt::join(lines, "\n")));
+    const std::string rewards = RewardText(a_level.rewards);
+    stepRewards->SetText(rewards);
+    // Every line, the last one too, ends in a line break.
+    const auto lineCount = static_cast<float>(std::ranges::count(rewards, '\n'));
     if (rewardLineHeight > 0)
-        rewardRtrsf->SetHeight(std::min(rewardLineHeight * static_cast<float>(lines.size()), rtrsf->Height()));
+        rewardRtrsf->SetHeight(std::min(rewardLineHeight * lineCount, rtrsf->Height()));
 }
 
 } // namespace cb

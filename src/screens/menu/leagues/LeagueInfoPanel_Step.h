@@ -18,8 +18,8 @@ class LeagueInfoPanel_Step : public Component {
 public:
     static void Describe(Type<LeagueInfoPanel_Step>& a_type);
 
-    // One line a reward, of the kinds that can be written.
-    static std::vector<std::string> RewardLines(const std::vector<TypedAmount>& a_rewards);
+    // One line a reward, of the kinds that can be written, each ending in a line break.
+    static std::string RewardText(const std::vector<TypedAmount>& a_rewards);
 
     // Divisions count from 1.
     void SetData(const JsonLeagues::League::Level& a_level, int a_division, const LeagueStyle& a_style);

@@ -21,4 +21,10 @@ const LeagueDivisionData::DivisionData& LeagueDivisionData::Get(int64_t a_divisi
     return divisions.at(static_cast<size_t>(std::clamp<int64_t>(a_division, 1, std::ssize(divisions)) - 1));
 }
 
+const LeagueDivisionData::DivisionData* LeagueDivisionData::Find(int64_t a_division) const
+{
+    return a_division >= 1 && a_division <= std::ssize(divisions) ? &divisions[static_cast<size_t>(a_division - 1)]
+                                                                  : nullptr;
+}
+
 } // namespace cb

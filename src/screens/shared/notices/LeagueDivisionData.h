@@ -20,6 +20,8 @@ struct LeagueDivisionData : Asset {
 
     // Divisions count from 1. One outside the list gives the nearest.
     const DivisionData& Get(int64_t a_division) const;
+    // Divisions count from 1. One outside the list has none.
+    const DivisionData* Find(int64_t a_division) const;
 
     std::vector<DivisionData> divisions;
 };
