@@ -149,6 +149,34 @@ TEST_F(Mode, OnlyTheStartBringsTheBattleMusicWhichOutlastsTheLobby)
     }
 }
 
+// A track that starts over fades in again from silence.
+TEST_F(Mode, EveryStartBeginsTheBattleMusicAgain)
+{
+    using enum EMatchState;
+    const auto volume = [] {
+        for (const AudioObject* player : core().audioManager->GetNode().GetAllInChildren<AudioObject>()) {
+            if (player->data.name == "InGame")
+                return player->audioSrc->volume;
+        }
+        return -1.0f;
+    };
+    Receive(Description());
+    SetState(Starting);
+    SetState(InProgress);
+    Pass(2);
+    ASSERT_EQ(Playing(EAudioType::music), "InGame");
+    const float full = volume();
+    EXPECT_GT(full, 0);
+
+    // The link was lost and has come back.
+    SetState(Starting);
+    Step();
+    EXPECT_LT(volume(), full / 2);
+    Pass(2);
+    EXPECT_EQ(Playing(EAudioType::music), "InGame");
+    EXPECT_EQ(volume(), full);
+}
+
 TEST_F(Mode, TheResultsWaitForTheClosingCinematic)
 {
     Begin();
