@@ -8,6 +8,7 @@
 #include "core/modes/ModeManager.h"
 #include "core/startup/LoadingPanel.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
 #include "engine/services/DeviceServices.h"
@@ -15,6 +16,8 @@
 #include "gamelink/ServerManager.h"
 #include "match/hud/HUDPanel.h"
 #include "match/hud/hand/BoosterHUD.h"
+#include "match/hud/hand/GameCard.h"
+#include "match/hud/hand/HandHUD.h"
 #include "match/hud/widgets/HUDWidgetManager.h"
 #include "match/players/PlayerManager.h"
 #include "match/players/TeamManager.h"
@@ -291,6 +294,45 @@ TEST_F(Mode, TheAttackBubbleStaysUntilAnAnswerADragOrTheEntityGoes)
         Receive(stc_OptionUpdate{});
         Step();
     }
+}
+
+// The camera and the playing state hear a card's drag from the hub, once each time the finger moves.
+TEST_F(Mode, ACardDragReachesTheHubOnceAndClosesTheAttackBubble)
+{
+    Begin();
+    core().cardManager->SetCards({{.name = "Deputy",
+                                   .label = "Deputy",
+                                   .incomeCost = 3,
+                                   .cooldown = 4000,
+                                   .ghostVisual = "Ghost_Deputy",
+                                   .ghostRadius = 0.5f,
+                                   .spawnCount = 1,
+                                   .cardVisual = "Art_Deputy"}});
+    Receive(stc_UpdatePlayerHand{.cards = {{"Deputy"}}, .playerIndex = 1});
+    Pass(1);
+    TapMap(Create(1, Outpost, {-6, 0}, EEntityMask::Interactive).WorldPosition());
+    ASSERT_TRUE(IsShown("AttackPopup"));
+
+    std::vector<std::string> heard;
+    InputManager& input = *core().inputManager;
+    input.OnBeginDragAction.Connect(*this, [&](const PointerEvent&) { heard.emplace_back("begin"); });
+    input.OnDragAction.Connect(*this, [&](const PointerEvent&) { heard.emplace_back("drag"); });
+    input.OnEndDragAction.Connect(*this, [&](const PointerEvent&) { heard.emplace_back("end"); });
+    DraggableObject& draggable = *core().playerManager->hudPanelRef->handHUD->GetCard<GameCard>(0)->draggableObject;
+    draggable.OnCardDrag.Connect(*this, [&](bool, Vec2) { heard.emplace_back("card"); });
+    const Vec2 card = AnchoredRect::Of(NodeAt("Card_0/Socket")).ScreenRect().Center();
+    Input::PostTouchDown(0, card);
+    Step();
+    for (const Vec2 pixel : {card - Vec2(100, 0), card - Vec2(300, 0), card - Vec2(500, 0)}) {
+        Input::PostTouchMove(0, pixel);
+        Step();
+        EXPECT_FALSE(IsShown("AttackPopup"));
+    }
+    EXPECT_EQ(camera().GetDragMode(), EDragMode::BorderDrag);
+    Input::PostTouchUp(0, card - Vec2(500, 0));
+    Step();
+    EXPECT_THAT(heard, ElementsAre("begin", "card", "drag", "card", "drag", "card", "drag", "end"));
+    EXPECT_FALSE(input.IsDragging());
 }
 
 // With as many boosters as there are, and the parts that only some moments show.
