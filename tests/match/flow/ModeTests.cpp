@@ -23,7 +23,9 @@
 #include "match/players/TeamManager.h"
 #include "match/world/camera/CameraManager.h"
 #include "match/world/entities/EntityManager.h"
+#include "online/ApiManager.h"
 #include "playerdata/cards/CardManager.h"
+#include "tools/server/game/Gate.h"
 
 namespace cb {
 namespace {
@@ -178,6 +180,47 @@ TEST_F(Mode, EveryStartBeginsTheBattleMusicAgain)
     Pass(2);
     EXPECT_EQ(Playing(EAudioType::music), "InGame");
     EXPECT_EQ(volume(), full);
+}
+
+// Against a gate of the real server, which answers the clock's requests itself and reports every other packet.
+TEST_F(Mode, EachAuthenticationEmptiesTheWorldAndOnlyTheFirstWaitsForTheClock)
+{
+    constexpr int64_t kServerTime = 1'800'000'000'000;
+    server::Gate gate(server::ETokenKind::Player);
+    GameMode::Leave(GameMode::EExitReason::Quit);
+    Api().gameToken = gate.Token();
+    EnterMatch();
+    core().serverManager->ResetServerTime();
+    int clockSettings = 0;
+    core().serverManager->OnFinishSyncAction.Connect(*this, [&] { ++clockSettings; });
+    int joins = 0;
+    int timeSyncsFinished = 0;
+    const auto serve = [&] {
+        for (const server::Gate::Event& event : gate.Poll(kServerTime)) {
+            joins += event.type == server::Gate::Event::EType::Joined;
+            if (event.type == server::Gate::Event::EType::Packet)
+                timeSyncsFinished += event.packet.front() == cts_TimeSyncFinished::kOpcode;
+        }
+        gate.Flush();
+    };
+
+    ASSERT_TRUE(StepUntil([&] {
+        serve();
+        return timeSyncsFinished == 1;
+    }));
+    EXPECT_EQ(std::tuple(joins, clockSettings), std::tuple(1, 1));
+    Receive(Description());
+    Create(1, Outpost, {-6, 0});
+
+    // The link is lost and comes back; the server will send the world again.
+    gate.Cut();
+    ASSERT_TRUE(StepUntil([&] {
+        serve();
+        return timeSyncsFinished == 2;
+    }));
+    EXPECT_EQ(std::tuple(joins, clockSettings), std::tuple(2, 1));
+    EXPECT_TRUE(core().serverManager->ServerTimeInitialized());
+    EXPECT_EQ(Entities().GetEntityWithId(1), nullptr);
 }
 
 TEST_F(Mode, TheResultsWaitForTheClosingCinematic)
