@@ -191,11 +191,11 @@ void GameMode::MatchUpdate(EMatchState a_state)
     }
 }
 
-// The server says it again when a lost link comes back, and the music then goes on rather than start over.
+// The server says it again when a lost link comes back, and the track then starts over.
 void GameMode::StartMusic()
 {
-    if (!std::exchange(m_hasStartedMusic, true))
-        Core::Instance().audioManager->PlayMusic("InGame");
+    m_hasStartedMusic = true;
+    Core::Instance().audioManager->PlayMusic("InGame");
 }
 
 void GameMode::PlayNextCinematic(bool a_displaySkipButton)

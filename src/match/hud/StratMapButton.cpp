@@ -2,7 +2,8 @@
 
 #include "core/Core.h"
 #include "engine/scene/Node.h"
-#include "match/hud/hand/DraggableObject.h"
+#include "match/hud/HUDPanel.h"
+#include "match/hud/hand/HandHUD.h"
 #include "match/world/camera/CameraManager.h"
 #include "match/world/terrain/TerrainManager.h"
 
@@ -11,7 +12,8 @@ namespace cb {
 void StratMapButton::OnPointerDown(const PointerEvent&)
 {
     m_isHeld = true;
-    DraggableObject::CancelSelectedObject();
+    // A booster or ping card chosen beforehand stays chosen while the player looks at the map.
+    Require(GetNode().GetInParents<HUDPanel>()).handHUD->UnselectAllCards();
     Require(CameraManager::Instance()).DisplayStratMap(true);
     TerrainManager& terrain = *Core::Instance().terrainManager;
     if (terrain.DisplayUsableActionAreas(ESpawnFlag::Unit) == 0)

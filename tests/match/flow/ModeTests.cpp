@@ -8,6 +8,7 @@
 #include "core/modes/ModeManager.h"
 #include "core/startup/LoadingPanel.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
 #include "engine/services/DeviceServices.h"
@@ -15,12 +16,16 @@
 #include "gamelink/ServerManager.h"
 #include "match/hud/HUDPanel.h"
 #include "match/hud/hand/BoosterHUD.h"
+#include "match/hud/hand/GameCard.h"
+#include "match/hud/hand/HandHUD.h"
 #include "match/hud/widgets/HUDWidgetManager.h"
 #include "match/players/PlayerManager.h"
 #include "match/players/TeamManager.h"
 #include "match/world/camera/CameraManager.h"
 #include "match/world/entities/EntityManager.h"
+#include "online/ApiManager.h"
 #include "playerdata/cards/CardManager.h"
+#include "tools/server/game/Gate.h"
 
 namespace cb {
 namespace {
@@ -149,6 +154,75 @@ TEST_F(Mode, OnlyTheStartBringsTheBattleMusicWhichOutlastsTheLobby)
     }
 }
 
+// A track that starts over fades in again from silence.
+TEST_F(Mode, EveryStartBeginsTheBattleMusicAgain)
+{
+    using enum EMatchState;
+    const auto volume = [] {
+        for (const AudioObject* player : core().audioManager->GetNode().GetAllInChildren<AudioObject>()) {
+            if (player->data.name == "InGame")
+                return player->audioSrc->volume;
+        }
+        return -1.0f;
+    };
+    Receive(Description());
+    SetState(Starting);
+    SetState(InProgress);
+    Pass(2);
+    ASSERT_EQ(Playing(EAudioType::music), "InGame");
+    const float full = volume();
+    EXPECT_GT(full, 0);
+
+    // The link was lost and has come back.
+    SetState(Starting);
+    Step();
+    EXPECT_LT(volume(), full / 2);
+    Pass(2);
+    EXPECT_EQ(Playing(EAudioType::music), "InGame");
+    EXPECT_EQ(volume(), full);
+}
+
+// Against a gate of the real server, which answers the clock's requests itself and reports every other packet.
+TEST_F(Mode, EachAuthenticationEmptiesTheWorldAndOnlyTheFirstWaitsForTheClock)
+{
+    constexpr int64_t kServerTime = 1'800'000'000'000;
+    server::Gate gate(server::ETokenKind::Player);
+    GameMode::Leave(GameMode::EExitReason::Quit);
+    Api().gameToken = gate.Token();
+    EnterMatch();
+    core().serverManager->ResetServerTime();
+    int clockSettings = 0;
+    core().serverManager->OnFinishSyncAction.Connect(*this, [&] { ++clockSettings; });
+    int joins = 0;
+    int timeSyncsFinished = 0;
+    const auto serve = [&] {
+        for (const server::Gate::Event& event : gate.Poll(kServerTime)) {
+            joins += event.type == server::Gate::Event::EType::Joined;
+            if (event.type == server::Gate::Event::EType::Packet)
+                timeSyncsFinished += event.packet.front() == cts_TimeSyncFinished::kOpcode;
+        }
+        gate.Flush();
+    };
+
+    ASSERT_TRUE(StepUntil([&] {
+        serve();
+        return timeSyncsFinished == 1;
+    }));
+    EXPECT_EQ(std::tuple(joins, clockSettings), std::tuple(1, 1));
+    Receive(Description());
+    Create(1, Outpost, {-6, 0});
+
+    // The link is lost and comes back; the server will send the world again.
+    gate.Cut();
+    ASSERT_TRUE(StepUntil([&] {
+        serve();
+        return timeSyncsFinished == 2;
+    }));
+    EXPECT_EQ(std::tuple(joins, clockSettings), std::tuple(2, 1));
+    EXPECT_TRUE(core().serverManager->ServerTimeInitialized());
+    EXPECT_EQ(Entities().GetEntityWithId(1), nullptr);
+}
+
 TEST_F(Mode, TheResultsWaitForTheClosingCinematic)
 {
     Begin();
@@ -263,6 +337,45 @@ TEST_F(Mode, TheAttackBubbleStaysUntilAnAnswerADragOrTheEntityGoes)
         Receive(stc_OptionUpdate{});
         Step();
     }
+}
+
+// The camera and the playing state hear a card's drag from the hub, once each time the finger moves.
+TEST_F(Mode, ACardDragReachesTheHubOnceAndClosesTheAttackBubble)
+{
+    Begin();
+    core().cardManager->SetCards({{.name = "Deputy",
+                                   .label = "Deputy",
+                                   .incomeCost = 3,
+                                   .cooldown = 4000,
+                                   .ghostVisual = "Ghost_Deputy",
+                                   .ghostRadius = 0.5f,
+                                   .spawnCount = 1,
+                                   .cardVisual = "Art_Deputy"}});
+    Receive(stc_UpdatePlayerHand{.cards = {{"Deputy"}}, .playerIndex = 1});
+    Pass(1);
+    TapMap(Create(1, Outpost, {-6, 0}, EEntityMask::Interactive).WorldPosition());
+    ASSERT_TRUE(IsShown("AttackPopup"));
+
+    std::vector<std::string> heard;
+    InputManager& input = *core().inputManager;
+    input.OnBeginDragAction.Connect(*this, [&](const PointerEvent&) { heard.emplace_back("begin"); });
+    input.OnDragAction.Connect(*this, [&](const PointerEvent&) { heard.emplace_back("drag"); });
+    input.OnEndDragAction.Connect(*this, [&](const PointerEvent&) { heard.emplace_back("end"); });
+    DraggableObject& draggable = *core().playerManager->hudPanelRef->handHUD->GetCard<GameCard>(0)->draggableObject;
+    draggable.OnCardDrag.Connect(*this, [&](bool, Vec2) { heard.emplace_back("card"); });
+    const Vec2 card = AnchoredRect::Of(NodeAt("Card_0/Socket")).ScreenRect().Center();
+    Input::PostTouchDown(0, card);
+    Step();
+    for (const Vec2 pixel : {card - Vec2(100, 0), card - Vec2(300, 0), card - Vec2(500, 0)}) {
+        Input::PostTouchMove(0, pixel);
+        Step();
+        EXPECT_FALSE(IsShown("AttackPopup"));
+    }
+    EXPECT_EQ(camera().GetDragMode(), EDragMode::BorderDrag);
+    Input::PostTouchUp(0, card - Vec2(500, 0));
+    Step();
+    EXPECT_THAT(heard, ElementsAre("begin", "card", "drag", "card", "drag", "card", "drag", "end"));
+    EXPECT_FALSE(input.IsDragging());
 }
 
 // With as many boosters as there are, and the parts that only some moments show.

@@ -205,6 +205,31 @@ TEST_F(HandTest, NeitherASecondFingerNorADropOnTheColumnNorASpectatorPlays)
     EXPECT_FALSE(Request(1));
 }
 
+TEST_F(HandTest, TheMapButtonPutsBackAHandCardAndLeavesABoosterChosen)
+{
+    core().cardManager->SetIngameBoosters(
+        {{.name = "Posse", .type = "boosterunit", .ghostVisual = "Ghost_Posse", .visual = "Booster_Posse"}});
+    hud().boosterHUD->SetBoosters({"Posse"});
+    Pass(1);
+    const struct {
+        const char* socket;
+        bool staysChosen;
+    } cases[] = {{"Card_0/Socket", false}, {"Booster_0/Socket", true}};
+    for (const auto& [socket, staysChosen] : cases) {
+        SCOPED_TRACE(socket);
+        Tap(socket);
+        ASSERT_TRUE(DraggableObject::AnyCardSelected());
+        Press(On("MapButton"));
+        EXPECT_TRUE(camera().DisplaysStratMap());
+        EXPECT_EQ(DraggableObject::AnyCardSelected(), staysChosen);
+        Release(On("MapButton"));
+        EXPECT_FALSE(camera().DisplaysStratMap());
+        EXPECT_EQ(DraggableObject::AnyCardSelected(), staysChosen);
+        EXPECT_EQ(StateOf(Deputy), Default);
+        DraggableObject::CancelSelectedObject();
+    }
+}
+
 TEST_F(HandTest, AnOpenPingColumnStaysThroughAClipAndKeepsTheHandAway)
 {
     const struct {

@@ -41,11 +41,9 @@ void SetCameraDrag(EDragMode a_mode)
         camera->ChangeDragMode(a_mode);
 }
 
-// The camera scrolls when a card is held near the edge of the map.
-void TellCamera(void (CameraManager::*a_handler)(const PointerEvent&), const PointerEvent& a_event)
+InputManager& Hub()
 {
-    if (CameraManager* camera = CameraManager::Instance())
-        (camera->*a_handler)(a_event);
+    return *Core::Instance().inputManager;
 }
 
 } // namespace
@@ -67,8 +65,8 @@ void DraggableObject::OnEnable()
     input.OnPointerClickAction.Connect(*this, &DraggableObject::OnMapClick);
     // A tap that comes soon after another is only reported as a double click.
     input.OnPointerDoubleClickAction.Connect(*this, &DraggableObject::OnMapClick);
-    input.OnDragAction.Connect(*this, &DraggableObject::Drag);
-    input.OnEndDragAction.Connect(*this, &DraggableObject::EndDrag);
+    input.OnDragAction.Connect(*this, &DraggableObject::OnMapDrag);
+    input.OnEndDragAction.Connect(*this, &DraggableObject::OnMapEndDrag);
 }
 
 void DraggableObject::OnDisable()
@@ -80,12 +78,12 @@ void DraggableObject::OnDisable()
         input->OnDragAction.Disconnect(*this);
         input->OnEndDragAction.Disconnect(*this);
     }
-    // A hidden card does not hear its pointer let go.
+    // A hidden card does not hear its pointer let go, so the camera and the hub are told that its drags are over.
     OnLongPointer(false);
-    if (const std::optional<int> pointerId = std::exchange(m_dragPointerId, std::nullopt)) {
-        TellCamera(&CameraManager::OnEndDrag, {.pointerId = *pointerId});
+    for (const int pointerId : std::exchange(m_ownDrags, {}))
+        Hub().OnEndDrag({.pointerId = pointerId});
+    if (std::exchange(m_dragPointerId, std::nullopt))
         SetCameraDrag(EDragMode::SimpleDrag);
-    }
 }
 
 void DraggableObject::Update()
@@ -212,24 +210,38 @@ void DraggableObject::Tap()
     SetCameraDrag(EDragMode::SimpleDrag);
 }
 
+// The card's own drags go on to the hub, which shows them to the camera (it scrolls when a card is held near the edge
+// of the map) and to the playing state; the card itself has already taken them when the hub hands them back.
 void DraggableObject::OnBeginDrag(const PointerEvent& a_event)
 {
+    m_ownDrags.push_back(a_event.pointerId);
     BeginDrag(a_event);
-    if (IsDraggedBy(a_event))
-        TellCamera(&CameraManager::OnBeginDrag, a_event);
+    Hub().OnBeginDrag(a_event);
 }
 
 void DraggableObject::OnDrag(const PointerEvent& a_event)
 {
     Drag(a_event);
-    if (IsDraggedBy(a_event))
-        TellCamera(&CameraManager::OnDrag, a_event);
+    Hub().OnDrag(a_event);
 }
 
 void DraggableObject::OnEndDrag(const PointerEvent& a_event)
 {
-    TellCamera(&CameraManager::OnEndDrag, a_event);
+    Hub().OnEndDrag(a_event);
     EndDrag(a_event);
+    std::erase(m_ownDrags, a_event.pointerId);
+}
+
+void DraggableObject::OnMapDrag(const PointerEvent& a_event)
+{
+    if (!IsOwnDrag(a_event))
+        Drag(a_event);
+}
+
+void DraggableObject::OnMapEndDrag(const PointerEvent& a_event)
+{
+    if (!IsOwnDrag(a_event))
+        EndDrag(a_event);
 }
 
 void DraggableObject::BeginDrag(const PointerEvent& a_event)

@@ -5,8 +5,10 @@
 #include "engine/scene/Component.h"
 #include "engine/ui/PointerEvent.h"
 
+#include <algorithm>
 #include <limits>
 #include <optional>
+#include <vector>
 
 namespace cb {
 
@@ -88,10 +90,13 @@ private:
     void EndDrag(const PointerEvent& a_event);
     void OnMapPointerDown(const PointerEvent& a_event);
     void OnMapClick(const PointerEvent& a_event);
+    void OnMapDrag(const PointerEvent& a_event);
+    void OnMapEndDrag(const PointerEvent& a_event);
     void OnLongPointer(bool a_isHeld);
     void Tap();
     void SlideTo(float a_offset) { m_targetPos = {a_offset * animPositionFactor, 0}; }
     bool IsDraggedBy(const PointerEvent& a_event) const { return m_dragPointerId == a_event.pointerId; }
+    bool IsOwnDrag(const PointerEvent& a_event) const { return std::ranges::count(m_ownDrags, a_event.pointerId) > 0; }
 
     static inline Ref<DraggableObject> s_selectedCard;
     static inline bool s_playSelectionSound = true;
@@ -104,6 +109,7 @@ private:
     bool m_isLongClicked = false;
     bool m_wasDraggedOut = false; // The present drag has been over the map.
     std::optional<int> m_dragPointerId;
+    std::vector<int> m_ownDrags; // the pointers whose drags began on the card, and have not ended
 };
 
 } // namespace cb
