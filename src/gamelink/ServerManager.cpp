@@ -96,10 +96,11 @@ void ServerManager::RequestDisconnection(EServerType a_serverType)
     }
 }
 
+// Every kind is asked, so that the log tells which had no connection to close.
 void ServerManager::CloseAllConnection()
 {
-    for (const auto& record : GetAllServerObjects())
-        RequestDisconnection(record->serverType);
+    for (const EServerType type : kServerTypes)
+        RequestDisconnection(type);
 }
 
 std::shared_ptr<ServerObject> ServerManager::GetServerObject(EServerType a_serverType) const

@@ -21,6 +21,14 @@ constexpr uint32_t kClientDisconnectData = 1;
 constexpr std::chrono::milliseconds kFarewellPatience{5000};
 constexpr std::chrono::milliseconds kLastFarewellWait{250};
 
+// A refusal is told by the library's code, a wrong length by what was produced against what was due.
+std::string DescribeFailure(std::string_view a_call, std::string_view a_length, const CipherFailure& a_failure)
+{
+    if (a_failure.code != 0)
+        return fmt::format("{} failure : {}", a_call, a_failure.code);
+    return fmt::format("{} failure : {} != {}", a_length, a_failure.length, a_failure.expected);
+}
+
 } // namespace
 
 void ServerManager::EnetThread()
@@ -152,9 +160,13 @@ DatagramResult ServerManager::OnSend(PeerId a_to, std::span<const uint8_t> a_dat
     }
 
     const DatagramKey& key = record->m_keys.ctsKey;
-    const DatagramResult encrypted = EncryptDatagram(a_datagram, m_nextSequence[key]++, key, a_buffer);
-    if (!encrypted)
+    CipherFailure failure;
+    const DatagramResult encrypted = EncryptDatagram(a_datagram, m_nextSequence[key]++, key, a_buffer, &failure);
+    if (!encrypted) {
+        Log(ELogLevel::Error, "CompressionCB",
+            DescribeFailure("crypto_aead_chacha20poly1305_ietf_encrypt", "cipherLength", failure));
         Log(ELogLevel::Error, "CompressionCB", fmt::format("Encryption failure : {}", fmt::underlying(a_to)));
+    }
     return encrypted;
 }
 
@@ -166,14 +178,19 @@ DatagramResult ServerManager::OnReceive(PeerId a_from, std::span<const uint8_t> 
             fmt::format("ServerObject \"{}\" doesn't exist : ", fmt::underlying(a_from)));
         return std::nullopt;
     }
-    if (a_datagram.size() < kEncryptionOverhead)
+    // Neither can be opened, and neither is worth a line.
+    if (a_datagram.size() < kEncryptionOverhead || a_buffer.size() < a_datagram.size() - kEncryptionOverhead)
         return std::nullopt;
 
-    const DatagramResult plain = DecryptDatagram(a_datagram, record->m_keys.stcKey, a_buffer);
-    if (plain)
+    CipherFailure failure;
+    const DatagramResult plain = DecryptDatagram(a_datagram, record->m_keys.stcKey, a_buffer, &failure);
+    if (plain) {
         record->m_encryptionActive = true;
-    else
+    } else {
+        Log(ELogLevel::Warning, "DecompressionCB",
+            DescribeFailure("crypto_aead_chacha20poly1305_ietf_decrypt", "decryptedLength", failure));
         Log(ELogLevel::Warning, "DecompressionCB", fmt::format("Decryption failure : {}", fmt::underlying(a_from)));
+    }
     return plain;
 }
 

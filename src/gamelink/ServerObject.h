@@ -5,6 +5,7 @@
 #include "gamelink/protocol/WireWriter.h"
 #include "gamelink/transport/Peer.h"
 
+#include <array>
 #include <atomic>
 #include <chrono>
 
@@ -14,6 +15,7 @@ class EnetHost;
 class ServerManager;
 
 enum class EServerType { Game };
+inline constexpr std::array kServerTypes{EServerType::Game};
 
 // Null is never a record's own: it is reported for a server that has none.
 enum class EConnectionStatus {

@@ -139,7 +139,7 @@ Task ApiManager::RequestAPIRoutine(const RequestDefinition& a_definition, double
     Conclude(a_definition, std::move(a_path), std::move(a_fields), exchange->Response(), token);
 }
 
-// Bodies hold passwords, tokens and keys: they are never logged.
+// Bodies hold passwords, tokens and keys, so none is logged here; a callback logs only one that it knows holds none.
 void ApiManager::Conclude(const RequestDefinition& a_definition, ApiPath a_path, ApiFields a_fields,
                           const HttpResponse* a_response, const std::string& a_tokenSent)
 {

@@ -36,8 +36,9 @@ void TempStorage::RewardToNotify::Add(int32_t a_value, EGainOrigin a_origin)
 
 void TempStorage::RewardToNotify::Remove(int32_t a_value, EGainOrigin a_origin)
 {
+    // A release takes at most what is pending, so that one counted twice never shows more than the player owns.
     if (const auto found = m_rewards.find(a_origin); found != m_rewards.end())
-        found->second = SaturatingAdd(found->second, -int64_t{a_value});
+        found->second = std::max(SaturatingAdd(found->second, -int64_t{a_value}), std::min(found->second, 0));
 }
 
 int32_t TempStorage::RewardToNotify::Get(EGainOrigin a_origin) const

@@ -68,7 +68,10 @@ TEST_F(LocalizationTest, ADocumentThatDoesNotParseChangesNothing)
 
 TEST_F(LocalizationTest, AChangeOfLanguageRedrawsTextsAndIsRemembered)
 {
+    // Widgets without a Text, first in line, hold up none of the others.
     Build(R"({"name": "Form", "children": [
+        {"name": "Bare", "LocalizedText": {"key": "KEY_GENERIC_NO"}},
+        {"name": "Unnamed", "LocalizedText": {}},
         {"name": "Live", "Text": {"text": "KEY_GENERIC_YES"}, "LocalizedText": {}},
         {"name": "Literal", "Text": {}, "LocalizedText": {"key": "KEY_GENERIC_YES"}},
         {"name": "Hidden", "Text": {}, "LocalizedText": {"key": "KEY_GENERIC_NO"}}]})");
@@ -78,6 +81,7 @@ TEST_F(LocalizationTest, AChangeOfLanguageRedrawsTextsAndIsRemembered)
     texts.LoadBuiltInLanguage(ELanguage::French);
     NodeAt("Hidden").SetActive(true);
     EXPECT_EQ(TextAt("Live") + TextAt("Literal") + TextAt("Hidden"), "OuiAdaNon");
+    NodeAt("Bare").Get<LocalizedText>()->RefreshLoc();
 
     StartOffline();
     EXPECT_EQ(texts.currentLanguage, ELanguage::French);

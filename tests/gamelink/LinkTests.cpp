@@ -3,6 +3,8 @@
 #include "engine/base/Log.h"
 
 #include <atomic>
+#include <fmt/format.h>
+#include <mutex>
 #include <numeric>
 #include <ranges>
 
@@ -72,6 +74,14 @@ TEST_F(Link, StartsPlainThenEncryptsAndNeverRepeatsASequenceNumber)
 
 TEST_F(Link, AFlippedByteChangesNothing)
 {
+    // The network thread logs what it cannot open.
+    std::mutex logMutex;
+    std::vector<std::string> refusals;
+    const LogSink sink([&](const LogEntry& a_entry) {
+        const std::lock_guard lock(logMutex);
+        if (a_entry.tag == "DecompressionCB")
+            refusals.emplace_back(a_entry.message);
+    });
     tamperWithServer = true;
     RequestConnection();
     ASSERT_TRUE(RunUntil([&] { return fromClient.size() >= 2 && !fromServer.empty(); }));
@@ -91,6 +101,13 @@ TEST_F(Link, AFlippedByteChangesNothing)
     EXPECT_EQ(versions, 0);
     tamperWithServer = false;
     EXPECT_TRUE(RunUntil([&] { return versions == 1; }));
+
+    const std::lock_guard lock(logMutex);
+    ASSERT_GE(refusals.size(), 4u);
+    for (size_t i = 0; i + 1 < refusals.size(); i += 2) {
+        EXPECT_EQ(refusals[i], "crypto_aead_chacha20poly1305_ietf_decrypt failure : -1");
+        EXPECT_TRUE(refusals[i + 1].starts_with("Decryption failure : ")) << refusals[i + 1];
+    }
 }
 
 TEST_F(Link, TheServerTakesNoPlainDatagramOnceAConnectionIsEncrypted)
@@ -271,6 +288,17 @@ TEST_F(Link, ATokenForTheIPv6LoopbackConnects)
     RequestConnection(token.serverAdress, token.serverPort);
     ASSERT_TRUE(RunUntil(EConnectionStatus::Connected));
     EXPECT_TRUE(Authenticate());
+}
+
+TEST(LinkWithoutARecord, ClosingEveryConnectionNamesEachKindThatHasNone)
+{
+    ServerManager servers;
+    std::vector<std::string> logged;
+    const LogSink sink([&](const LogEntry& a_entry) {
+        logged.push_back(fmt::format("{} {} {}", static_cast<int>(a_entry.level), a_entry.tag, a_entry.message));
+    });
+    servers.CloseAllConnection();
+    EXPECT_EQ(logged, std::vector<std::string>{"0 net Can't disconnect server Game, because it doesn't exist."});
 }
 
 // ENet refuses a host of more peers than its headers can name, which stands here for any host that cannot be made.

@@ -324,8 +324,17 @@ TEST_F(Login, ATokenLivesAsLongAsItsClaimsSayWhateverTheDate)
     EXPECT_TRUE(token->IsValid());
     clock.Advance(1.001);
     EXPECT_FALSE(token->IsValid());
-    for (const char* malformed : {"", "a.b", "a.b.c.d", "a.!!.c", "a.W10.c"})
+    for (const char* malformed : {"", "a.b", "a.b.c.d", "a.!!.c", "a.W10.c", "a.eyJ9eyJ9e.c"})
         EXPECT_FALSE(ApiToken::Parse(malformed)) << malformed;
+
+    // A payload is read in either base64 alphabet, with or without its padding.
+    for (const char* payload :
+         {"eyJpYXQiOjEwMDAsImV4cCI6NDYwMCwieCI6Ij8/Pz4+PiJ9IA",
+          "eyJpYXQiOjEwMDAsImV4cCI6NDYwMCwieCI6Ij8/Pz4+PiJ9IA==", "eyJpYXQiOjEwMDAsImV4cCI6NDYwMCwieCI6Ij8_Pz4+PiJ9IA",
+          "eyJpYXQiOjEwMDAsImV4cCI6NDYwMCwieCI6Ij8/Pz4-PiJ9", "eyJpYXQiOjEwMDAsImV4cCI6NDYwMCwieCI6Ij8_Pz4-PiJ9IA=="}) {
+        const auto parsed = ApiToken::Parse("head." + std::string(payload) + ".signature");
+        EXPECT_TRUE(parsed && parsed->exp == 4600) << payload;
+    }
 
     // The payload's claims are kept as they came.
     const auto claims =

@@ -9,6 +9,7 @@
 namespace cb {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using enum EApiRequest;
@@ -246,6 +247,41 @@ TEST_F(Requests, EachRefusalShowsItsOwnMessageOrNone)
         Server("clearFaults");
         EXPECT_EQ(TakeMessages(), messageKey.empty() ? std::vector<std::string>() : std::vector{Loc(messageKey)});
         EXPECT_EQ(TakePopup(), popupKey);
+    }
+}
+
+TEST_F(Requests, FailuresAndTheChestSlotsAreLoggedInTheirOwnWords)
+{
+    struct Case {
+        EApiRequest kind;
+        int status; // 0 for the server's own answer
+        std::string body;
+        std::string logged; // as its level and its text
+    };
+    const std::vector<Case> cases{
+        {SendBugReport, 500, "", "0 (#500) Internal Server Error"},
+        {SendBugReport, 404, "", "0 (#404) Not Found"},
+        {ProcessProductIAP, 402, "ReceiptRefused",
+         "2 (APIManager) - \"ProcessProductIAP_Callback\" -> StatusCode: 402 / ReceiptRefused"},
+        {RetrieveSlottableChests, 0, "", "0 {\"chests\":"},
+    };
+    LogIn();
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.logged);
+        if (test.status != 0)
+            Fault(test.kind, test.status, test.body);
+        std::vector<std::string> logged;
+        {
+            const LogSink sink([&](const LogEntry& a_entry) {
+                if (a_entry.tag == "General")
+                    logged.push_back(fmt::format("{} {}", static_cast<int>(a_entry.level), a_entry.message));
+            });
+            Send(test.kind, {"a"}, {{"receipt", "r"}, {"transactionId", "t"}});
+        }
+        Server("clearFaults");
+        TakeMessages();
+        TakePopup();
+        EXPECT_THAT(logged, Contains(testing::StartsWith(test.logged)));
     }
 }
 

@@ -119,6 +119,32 @@ TEST_F(Gains, AreHeldBackOnlyUnderTheOriginThatWillShowThem)
     }
 }
 
+// The currency bar shows the balance less what is pending: a release counted twice must not make it show more.
+TEST_F(Gains, ThatAreReleasedTwiceAreNeverHeldBackBelowNothing)
+{
+    const std::pair<EGainType, const TempStorage::RewardToNotify*> kCurrencies[] = {
+        {EGainType::Thune, &pending.thuneToNotify},
+        {EGainType::Mojo, &pending.mojoToNotify},
+        {EGainType::Ticket, &pending.ticketsToNotify},
+    };
+    for (const auto& [type, amounts] : kCurrencies) {
+        SCOPED_TRACE(static_cast<int>(type));
+        pending.AddRewardToNotify(type, EGainOrigin::Shop, 40);
+        pending.AddRewardToNotify(type, EGainOrigin::Match, 5);
+        pending.AddRewardToNotify(type, EGainOrigin::Story, -2);
+        for (int release = 0; release < 2; ++release)
+            pending.RemoveRewardToNotify(type, EGainOrigin::Shop, 40);
+        pending.RemoveRewardToNotify(type, EGainOrigin::Story, 1);
+        EXPECT_EQ(amounts->Get(EGainOrigin::Shop), 0);
+        EXPECT_EQ(amounts->Get(EGainOrigin::Story), -2) << "nothing was pending there to release";
+        EXPECT_EQ(amounts->GetTotal(), 3);
+    }
+    pending.AddRewardToNotify(EGainType::Experience, EGainOrigin::Shop, 40);
+    for (int release = 0; release < 2; ++release)
+        pending.RemoveRewardToNotify(EGainType::Experience, EGainOrigin::Shop, 40);
+    EXPECT_EQ(pending.xpToNotify, 0u);
+}
+
 TEST_F(Gains, SkipWhatDoesNotParseAndStopAtZero)
 {
     TreatGains(

@@ -1,4 +1,7 @@
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "playerdata/clan/ChatManager.h"
+#include "playerdata/clan/ClanBlazon.h"
 #include "playerdata/gains/GameUtility.h"
 #include "playerdata/group/GroupManager.h"
 #include "playerdata/views/SocialViews.h"
@@ -20,6 +23,32 @@ struct Social : PlayerDataTest {
     GroupManager& group = *core.groupManager;
     ChatManager& chat = *core.chatManager;
 };
+
+std::shared_ptr<const Sprite> Named(const std::string& a_name)
+{
+    auto sprite = std::make_shared<Sprite>(std::make_shared<Texture>(Vec2i(4), [] { return Bitmap(Vec2i(4)); }),
+                                           Vec2i(0), Vec2i(4), SpriteShape{.size = Vec2(4)});
+    sprite->SetName(a_name);
+    return sprite;
+}
+
+TEST(Blazon, IsWrittenAsTheNumbersOfItsPicturesAndItsColoursInBytes)
+{
+    const struct {
+        ClanBlazon blazon;
+        const char* json;
+    } cases[] = {
+        {{Named("Clan_Background_12"), Named("Clan_Foreground_03"), Named("Clan_Icon_7"), Color{1, 0.5f, 0, 1},
+          Color{0.5f, 1, 0.999f, 0}, Color{0, 0, 0, 0.5f}},
+         R"({"backgroundId":12,"foregroundId":3,"iconId":7,"backgroundColor":{"r":255,"g":127,"b":0,"a":255},)"
+         R"("foregroundColor":{"r":127,"g":255,"b":254,"a":0},"outlineColor":{"r":0,"g":0,"b":0,"a":127}})"},
+        {{},
+         R"({"backgroundId":0,"foregroundId":0,"iconId":0,"backgroundColor":{"r":0,"g":0,"b":0,"a":255},)"
+         R"("foregroundColor":{"r":255,"g":255,"b":255,"a":255},"outlineColor":{"r":255,"g":255,"b":255,"a":255}})"},
+    };
+    for (const auto& [blazon, json] : cases)
+        EXPECT_EQ(ToJson(blazon.ToJson()), json);
+}
 
 TEST_F(Social, PlayersKeepTheirSlotsAndLeaveByTheRequestOfTheirState)
 {

@@ -16,7 +16,12 @@ void LocalizedText::Describe(Type<LocalizedText>& a_type)
 
 Text& LocalizedText::TextComponent() const
 {
-    return m_textComponent ? *m_textComponent : Require(GetNode().Get<Text>());
+    return Require(FindTextComponent());
+}
+
+Text* LocalizedText::FindTextComponent() const
+{
+    return m_textComponent ? m_textComponent.Get() : GetNode().Get<Text>();
 }
 
 void LocalizedText::SetKey(std::string_view a_key, LocParams a_params)
@@ -33,10 +38,11 @@ void LocalizedText::SetText(std::string_view a_text)
     TextComponent().SetText(a_text);
 }
 
+// Without a Text there is nothing to show, and a change of language goes on to the other widgets.
 void LocalizedText::RefreshLoc()
 {
-    if (m_localized)
-        TextComponent().SetText(m_params.empty() ? Loc(key) : Loc(key, m_params));
+    if (Text* text = FindTextComponent(); text && m_localized)
+        text->SetText(m_params.empty() ? Loc(key) : Loc(key, m_params));
 }
 
 void LocalizedText::OnEnable()
@@ -47,8 +53,8 @@ void LocalizedText::OnEnable()
 
 void LocalizedText::Localize()
 {
-    if (key.empty() && m_localized)
-        key = TextComponent().GetText();
+    if (const Text* text = FindTextComponent(); text && key.empty() && m_localized)
+        key = text->GetText();
     // A label without a key leaves alone what is written straight into its Text.
     if (!key.empty())
         RefreshLoc();

@@ -24,6 +24,8 @@ public:
 
     // The Text that content names, or else the one on this node.
     Text& TextComponent() const;
+    // The same, or null when there is neither.
+    Text* FindTextComponent() const;
 
     std::string key;
 

@@ -20,6 +20,8 @@
 #include "playerdata/profile/ProfileManager.h"
 #include "playerdata/views/SocialViews.h"
 
+#include <fmt/format.h>
+
 namespace cb {
 namespace {
 
@@ -202,6 +204,7 @@ void Answers::SendBugReport_Callback(const ApiAnswer& a_answer)
     }
     if (!a_answer.HasResponse())
         return;
+    Logger::Log(fmt::format("(#{}) {}", a_answer.Status(), a_answer.StatusMessage()));
     const auto onResponse = [fields = a_answer.Fields()](PopUpPanel::EResponse a_response) {
         if (a_response == PopUpPanel::EResponse::Valid)
             Api().RequestAPI(EApiRequest::SendBugReport, {}, fields);

@@ -86,9 +86,9 @@ void Answers::ProcessProductIAP_Callback(const ApiAnswer& a_answer)
         ApplyClaim(*payload, EGainOrigin::Shop);
         Logger::Log("(APIManager) - \"ProcessProductIAP_Callback\" -> Confirmed !");
     } else if (a_answer.HasResponse()) {
-        // Only the status: answers are never logged.
-        Logger::LogError(
-            fmt::format("(APIManager) - \"ProcessProductIAP_Callback\" -> StatusCode: {}", a_answer.Status()));
+        // A refusal's body is one word of the server's, never a receipt or a credential.
+        Logger::LogError(fmt::format("(APIManager) - \"ProcessProductIAP_Callback\" -> StatusCode: {} / {}",
+                                     a_answer.Status(), a_answer.Body()));
     }
     core.iapManager->OnPurchaseValidation(payload.has_value(), a_answer.Field("transactionId"));
     core.shopManager->OnPurchaseResult(payload.has_value());
@@ -105,6 +105,8 @@ void Answers::ProcessProductIAP_Callback(const ApiAnswer& a_answer)
 
 void Answers::RetrieveSlottableChests_Callback(const ApiAnswer& a_answer)
 {
+    if (a_answer.Succeeded())
+        Logger::LargeDebugLog(a_answer.Body());
     if (const auto chests = a_answer.Read<RetrieveSlottableChests_ResponseJson>(); chests && ChestRow())
         ChestRow()->SetData(*chests);
 }

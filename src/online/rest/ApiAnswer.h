@@ -37,6 +37,11 @@ public:
     // 0 and empty without a response.
     int Status() const { return m_response ? m_response->status : 0; }
     std::string_view Body() const { return m_response ? std::string_view(m_response->body) : std::string_view(); }
+    // The words that follow the status on the answer's first line, as "Not Found".
+    std::string_view StatusMessage() const
+    {
+        return m_response ? std::string_view(m_response->statusMessage) : std::string_view();
+    }
     bool Is(int a_status, std::string_view a_word) const { return Status() == a_status && Body() == a_word; }
 
     // The record of a successful answer. A body that does not parse is a failure like any other.

@@ -10,13 +10,17 @@
 namespace cb {
 namespace {
 
-// Empty when the text is not base64url. Padding is optional.
+// Empty when the text is not base64. Both alphabets are read, so that a payload written with either decodes; the
+// caller pads it to whole groups of four.
 std::string Base64urlDecode(std::string_view a_text)
 {
-    std::vector<unsigned char> bytes(a_text.size() + 1);
+    std::string text(a_text);
+    std::ranges::replace(text, '_', '/');
+    std::ranges::replace(text, '-', '+');
+    std::vector<unsigned char> bytes(text.size() + 1);
     size_t size = 0;
-    if (sodium_base642bin(bytes.data(), bytes.size(), a_text.data(), a_text.size(), "=", &size, nullptr,
-                          sodium_base64_VARIANT_URLSAFE_NO_PADDING) != 0) {
+    if (sodium_base642bin(bytes.data(), bytes.size(), text.data(), text.size(), nullptr, &size, nullptr,
+                          sodium_base64_VARIANT_ORIGINAL) != 0) {
         Logger::LogError("base64urlDecode failed");
         return {};
     }
@@ -32,7 +36,9 @@ std::optional<ApiToken> ApiToken::Parse(const std::string& a_text)
         return std::nullopt;
     }
     const size_t start = a_text.find('.') + 1;
-    const auto claims = TryFromJson<ApiToken>(Base64urlDecode(a_text.substr(start, a_text.rfind('.') - start)));
+    std::string payload = a_text.substr(start, a_text.rfind('.') - start);
+    payload.append((4 - payload.size() % 4) % 4, '=');
+    const auto claims = TryFromJson<ApiToken>(Base64urlDecode(payload));
     if (!claims) {
         Logger::LogError("JWT corrupted");
         return std::nullopt;
