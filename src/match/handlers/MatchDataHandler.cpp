@@ -133,7 +133,7 @@ void stc_MatchData_Action(const stc_MatchData& a_match)
     if (CameraManager* camera = mode.terrainManager->cameraMgr.Get())
         camera->SetCameraAreas(a_match.cameraAreas);
     else
-        Logger::Log("Drag camera component doesn't exist");
+        Logger::LogError("Drag camera component doesn't exist");
     mode.matchDataReceived = true;
 }
 

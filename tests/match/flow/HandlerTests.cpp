@@ -187,15 +187,15 @@ TEST_F(Handlers, TheServersCollidersAreDrawnForAWhile)
 TEST_F(HandlersWithoutCamera, TheMatchIsBuiltAndTheCamerasMessagesDoNothing)
 {
     ASSERT_EQ(CameraManager::Instance(), nullptr);
-    std::vector<std::string> logged;
+    std::vector<std::string> errors;
     {
         const LogSink sink([&](const LogEntry& a_entry) {
-            if (a_entry.tag == "General")
-                logged.emplace_back(a_entry.message);
+            if (a_entry.tag == "General" && a_entry.level == ELogLevel::Error)
+                errors.emplace_back(a_entry.message);
         });
         Receive(Description());
     }
-    EXPECT_THAT(logged, testing::Contains("Drag camera component doesn't exist"));
+    EXPECT_THAT(errors, testing::ElementsAre("Drag camera component doesn't exist"));
     EXPECT_TRUE(mode().matchDataReceived);
 
     core().loadingPanel->Display();
