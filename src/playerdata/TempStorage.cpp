@@ -36,9 +36,12 @@ void TempStorage::RewardToNotify::Add(int32_t a_value, EGainOrigin a_origin)
 
 void TempStorage::RewardToNotify::Remove(int32_t a_value, EGainOrigin a_origin)
 {
-    // A release takes at most what is pending, so that one counted twice never shows more than the player owns.
-    if (const auto found = m_rewards.find(a_origin); found != m_rewards.end())
-        found->second = std::max(SaturatingAdd(found->second, -int64_t{a_value}), std::min(found->second, 0));
+    // A release takes at most what is pending: it moves the amount towards nothing and never past it, for a gain as for
+    // a loss, so that one counted twice never makes the currency bar show more, or less, than the player owns.
+    if (const auto found = m_rewards.find(a_origin); found != m_rewards.end()) {
+        const int32_t held = found->second;
+        found->second = std::clamp(SaturatingAdd(held, -int64_t{a_value}), std::min(held, 0), std::max(held, 0));
+    }
 }
 
 int32_t TempStorage::RewardToNotify::Get(EGainOrigin a_origin) const

@@ -33,7 +33,7 @@ public:
     class RewardToNotify {
     public:
         void Add(int32_t a_value, EGainOrigin a_origin);
-        // Does nothing for an origin that was never added, and never takes an origin below 0.
+        // Does nothing for an origin that was never added, and never carries an origin's amount past 0.
         void Remove(int32_t a_value, EGainOrigin a_origin);
         int32_t Get(EGainOrigin a_origin) const;
         int32_t GetTotal() const;

@@ -145,6 +145,35 @@ TEST_F(Gains, ThatAreReleasedTwiceAreNeverHeldBackBelowNothing)
     EXPECT_EQ(pending.xpToNotify, 0u);
 }
 
+// Each release moves what an origin holds back towards nothing and never past it, whichever the sign of the gains, so
+// that a release counted twice changes nothing and every gain of the origin, released once, leaves nothing held back.
+TEST_F(Gains, AReleaseNeverCarriesWhatIsHeldBackPastNothing)
+{
+    const struct {
+        const char* name;
+        std::vector<int32_t> added;
+        std::vector<int32_t> released; // in the order the reveal shows them
+        std::vector<int32_t> held;     // after each release
+    } kCases[] = {
+        {"a loss released twice", {-500}, {-500, -500}, {0, 0}},
+        {"a gain and a loss, the gain shown first", {40, -10}, {40, -10}, {0, 0}},
+        {"a gain and a loss, the loss shown first", {40, -10}, {-10, 40}, {30, 0}},
+        {"a loss larger than the gain", {10, -40}, {10, -40}, {-30, 0}},
+    };
+    for (const auto& [name, added, released, held] : kCases) {
+        SCOPED_TRACE(name);
+        pending.mojoToNotify = {};
+        for (const int32_t amount : added)
+            pending.AddRewardToNotify(EGainType::Mojo, EGainOrigin::Shop, amount);
+        std::vector<int32_t> after;
+        for (const int32_t amount : released) {
+            pending.RemoveRewardToNotify(EGainType::Mojo, EGainOrigin::Shop, amount);
+            after.push_back(pending.mojoToNotify.Get(EGainOrigin::Shop));
+        }
+        EXPECT_EQ(after, held);
+    }
+}
+
 TEST_F(Gains, SkipWhatDoesNotParseAndStopAtZero)
 {
     TreatGains(
